@@ -1,0 +1,246 @@
+#include "platform/TextFile.h"
+
+#include "platform/Errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velkori {
+
+namespace {
+constexpr char kEndOfText = 26;
+constexpr std::size_t kReadChunk = 4096;
+
+int OpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int err = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+} // namespace
+
+TextReader::TextReader(const std::string& path) : fd_(OpenForReading(path)) {
+  if (fd_ < 0) {
+    InOutError::ThrowFromErrno(errno);
+  }
+}
+
+std::unique_ptr<TextReader> TextReader::FromBytes(std::string_view bytes) {
+  std::unique_ptr<TextReader> reader(new TextReader());
+  reader->buffer_.assign(bytes);
+  return reader;
+}
+
+std::unique_ptr<TextReader> TextReader::TryOpen(const std::string& path) {
+  const int fd = OpenForReading(path);
+  if (fd < 0) {
+    return nullptr;
+  }
+  std::unique_ptr<TextReader> reader(new TextReader());
+  reader->fd_ = fd;
+  return reader;
+}
+
+TextReader::~TextReader() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+bool TextReader::Fill() {
+  if (fd_ < 0) {
+    return false;
+  }
+  buffer_.resize(kReadChunk);
+  ssize_t count = 0;
+  do {
+    count = ::read(fd_, buffer_.data(), kReadChunk);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) {
+    InOutError::ThrowFromErrno(errno);
+  }
+  buffer_.resize(static_cast<std::size_t>(count));
+  pos_ = 0;
+  return count > 0;
+}
+
+bool TextReader::AtEnd() {
+  if (endOfData_) {
+    return true;
+  }
+  if (pos_ >= buffer_.size() && !Fill()) {
+    endOfData_ = true;
+  } else if (buffer_[pos_] == kEndOfText) {
+    endOfData_ = true;
+  }
+  return endOfData_;
+}
+
+char TextReader::Peek() {
+  return AtEnd() ? '\0' : buffer_[pos_];
+}
+
+char TextReader::Get() {
+  return AtEnd() ? '\0' : buffer_[pos_++];
+}
+
+void TextReader::Close() {
+  if (fd_ < 0) {
+    return;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
+    InOutError::ThrowFromErrno(errno);
+  }
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  const std::size_t end = bytes.find(kEndOfText);
+  if (end != std::string_view::npos) {
+    bytes = bytes.substr(0, end);
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+  const int fd = OpenForReading(path);
+  if (fd < 0) {
+    return false;
+  }
+  contents.clear();
+  char chunk[kReadChunk];
+  for (;;) {
+    const ssize_t count = ::read(fd, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (count == 0) {
+      break;
+    }
+    contents.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return true;
+}
+
+namespace {
+
+std::string TemporaryNameBeside(const std::string& path) {
+  static std::mt19937_64 random{std::random_device{}()};
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + "." + base + "." + std::to_string(random() % 1000000000) + ".tmp";
+}
+
+// Refuses what the user could not overwrite in place: a read-only file or a folder.
+void CheckTargetWritable(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    return; // a missing target is created
+  }
+  if (S_ISDIR(info.st_mode)) {
+    InOutError::ThrowFromErrno(EISDIR);
+  }
+  if (::access(path.c_str(), W_OK) != 0) {
+    InOutError::ThrowFromErrno(errno);
+  }
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      InOutError::ThrowFromErrno(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  CheckTargetWritable(path);
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temporary = TemporaryNameBeside(path);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+      InOutError::ThrowFromErrno(errno);
+    }
+  }
+  try {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+      ::fchmod(fd, info.st_mode & 07777); // keep the permissions of the file it replaces
+    }
+    WriteAll(fd, bytes);
+    if (::fsync(fd) != 0) {
+      InOutError::ThrowFromErrno(errno);
+    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) {
+      InOutError::ThrowFromErrno(errno);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+      InOutError::ThrowFromErrno(errno);
+    }
+  } catch (...) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    ::unlink(temporary.c_str());
+    throw;
+  }
+}
+
+} // namespace velkori

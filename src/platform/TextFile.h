@@ -1,0 +1,56 @@
+#pragma once
+// 8-bit text files: a byte 26 (Ctrl-Z) ends the data when reading, and every
+// line written ends with CR LF.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkori {
+
+class TextReader {
+public:
+  // Opens a file for reading; raises InOutError when it cannot (a folder
+  // gives code 5, as the program's users know it from other systems).
+  explicit TextReader(const std::string& path);
+  // Reads from memory; used by the fuzzer and the tests.
+  static std::unique_ptr<TextReader> FromBytes(std::string_view bytes);
+  // Opens a file, or returns null with errno set when it cannot be opened.
+  static std::unique_ptr<TextReader> TryOpen(const std::string& path);
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // True at the end of the data or at the first byte 26.
+  bool AtEnd();
+  // The next byte; only valid when !AtEnd().
+  char Peek();
+  char Get();
+  // Closes the file; a failing close raises InOutError.
+  void Close();
+
+private:
+  TextReader() = default;
+  bool Fill();
+
+  int fd_ = -1;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  bool endOfData_ = false;
+};
+
+// The lines of a text: up to the first byte 26, split at CR LF, LF or CR.
+std::vector<std::string> SplitLines(std::string_view bytes);
+// The lines joined, each ended with CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Reads a whole file. Returns false with errno set when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& contents);
+
+// Replaces (or creates) a file with the given bytes so that the file is either
+// the old one or the complete new one, never half-written: the bytes go to a
+// temporary file beside it, which is renamed over the target when complete.
+// Failures raise InOutError; the target is then left as it was.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace velkori
