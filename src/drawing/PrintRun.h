@@ -1,0 +1,33 @@
+#pragma once
+// One print of the rib template: converts the measurements, sets up the
+// printer, draws the page and ends the job.
+#include "platform/Printer.h"
+#include "profile/Profil.h"
+
+#include <string>
+
+struct TMeasurements {
+  Real48 Chord;
+  Real48 SkinTop;
+  Real48 SkinBottom;
+};
+
+// The three entries in millimetres, converted with the user's decimal separator.
+TMeasurements ConvertMeasurements(const std::string& ChordText, const std::string& SkinTopText,
+                                  const std::string& SkinBottomText, char DecimalSeparator);
+
+// -Trunc(VertSize * 10 * 0.5)
+std::int32_t BaseYFromVertSize(std::int32_t VertSize);
+
+// What the main window hands to the print run, read from its controls.
+struct TPrintRequest {
+  std::string ChordText, SkinTopText, SkinBottomText; // the three edits
+  char DecimalSeparator = ',';
+  int PrinterIndex = -1;  // selected entry of the printer list, -1 for none
+  std::string EntryText;  // the selected profile list entry: title and job name
+  bool PrintTitle = true; // the title check box
+  std::string FontName;   // the title font combo's text
+};
+
+// Prints P; errors after the job has begun abort the job and pass on.
+void RunPrint(velkori::TPrinter& Printer, const TProfil& P, const TPrintRequest& Request);

@@ -1,0 +1,20 @@
+#pragma once
+// The printed rib template in sheet units (0.1 mm, y upward, origin at the
+// top-left of the printable area, leading edge at x = 200).
+#include "platform/Canvas.h"
+#include "profile/Profil.h"
+
+#include <cstdint>
+
+struct TPrintJobValues {
+  Real48 Chord;           // chord length in sheet units
+  Real48 SkinTop;         // upper skin thickness as a fraction of the chord
+  Real48 SkinBottom;      // lower skin thickness as a fraction of the chord
+  std::int32_t BaseY = 0; // sheet y of the chord line
+};
+
+// x of the trailing edge marks: Trunc(Chord) + 200.
+std::int32_t TrailX(Real48 Chord);
+
+// Pen style, outline, skin offset lines and the six reference marks.
+void DrawSheet(velkori::TCanvas& Canvas, const TProfil& P, const TPrintJobValues& V);
