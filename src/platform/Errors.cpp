@@ -4,6 +4,24 @@
 
 namespace velkori {
 
+namespace {
+bool IsNamedErrno(int err) {
+  switch (err) {
+  case ENOENT:
+  case ENAMETOOLONG:
+  case EINVAL:
+  case EMFILE:
+  case ENFILE:
+  case EACCES:
+  case EPERM:
+  case EISDIR:
+  case EROFS:
+  case ENOSPC: return true;
+  default: return false;
+  }
+}
+} // namespace
+
 int InOutCodeFromErrno(int err) {
   switch (err) {
   case ENOENT: return 2;
@@ -38,6 +56,11 @@ InOutError InOutError::FromCode(int code) {
 }
 
 InOutError InOutError::FromErrno(int err) {
+  // An unmapped errno keeps its own number, which may equal a named code
+  // (EIO is 5): it still reads "I/O-Fehler 5", not "Dateizugriff verweigert".
+  if (!IsNamedErrno(err)) {
+    return InOutError(err, "I/O-Fehler " + std::to_string(err));
+  }
   return FromCode(InOutCodeFromErrno(err));
 }
 

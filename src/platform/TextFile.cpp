@@ -186,6 +186,11 @@ void CheckTargetWritable(const std::string& path) {
   if (S_ISDIR(info.st_mode)) {
     InOutError::ThrowFromErrno(EISDIR);
   }
+  // A file without any write bit is read-only even for root, who could
+  // otherwise replace it through the rename.
+  if ((info.st_mode & 0222) == 0) {
+    InOutError::ThrowFromErrno(EACCES);
+  }
   if (::access(path.c_str(), W_OK) != 0) {
     InOutError::ThrowFromErrno(errno);
   }

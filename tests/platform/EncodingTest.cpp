@@ -1,0 +1,26 @@
+#include "platform/Encoding.h"
+#include "platform/ProgramPath.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkori;
+
+TEST(DisplayText, Utf8StaysWindows1252IsDecoded) {
+  EXPECT_EQ(DisplayText("Rippe \xC3\xA4"), "Rippe \xC3\xA4");
+  EXPECT_EQ(DisplayText("Rippe \xE4"), "Rippe \xC3\xA4");         // 0xE4 = ä in Windows-1252
+  EXPECT_EQ(DisplayText("\x80 5"), "\xE2\x82\xAC 5");             // euro sign
+  EXPECT_EQ(DisplayText("\xEF\xBB\xBFName"), "\xEF\xBB\xBFName"); // a BOM stays part of the name
+  EXPECT_FALSE(IsValidUtf8("\xC3"));
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));     // overlong
+}
+
+TEST(FileExt, ChangeAndExtract) {
+  EXPECT_EQ(ChangeFileExt("rib.dat", ".dxf"), "rib.dxf");
+  EXPECT_EQ(ChangeFileExt("rib", ".dxf"), "rib.dxf");
+  EXPECT_EQ(ChangeFileExt("/a.b/rib", ".Ini"), "/a.b/rib.Ini");
+  EXPECT_EQ(ChangeFileExt("/a/rib.tar.gz", ".dxf"), "/a/rib.tar.dxf");
+  EXPECT_EQ(ExtractFileExt("x/rib.Koo"), ".Koo");
+  EXPECT_EQ(ExtractFileExt("x.d/rib"), "");
+  EXPECT_EQ(ExtractFileExt(".dat"), ".dat");
+}

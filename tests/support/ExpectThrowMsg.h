@@ -1,0 +1,13 @@
+#pragma once
+// Checks both the kind of an error and the message the user would see.
+#include <gtest/gtest.h>
+
+#define EXPECT_THROW_MSG(statement, ErrorType, message)                                            \
+  do {                                                                                             \
+    try {                                                                                          \
+      statement;                                                                                   \
+      ADD_FAILURE() << "no " #ErrorType " raised by " #statement;                                  \
+    } catch (const ErrorType& error) {                                                             \
+      EXPECT_EQ(std::string(error.what()), std::string(message));                                  \
+    }                                                                                              \
+  } while (false)
