@@ -1,0 +1,106 @@
+#include "dxf/DxfExport.h"
+#include "support/TempDir.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <locale>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// NACA 2412 by its thickness and camber formulas: cosine-spaced stations,
+// trailing edge over the upper surface to the leading edge and back below.
+TProfil Naca2412() {
+  constexpr int kStations = 31;
+  constexpr long double m = 0.02L, p = 0.4L, t = 0.12L;
+  std::vector<long double> xs, upperY, lowerY, upperX, lowerX;
+  for (int s = 0; s < kStations; ++s) {
+    const long double x = (1 - std::cos(std::numbers::pi_v<long double> * s / (kStations - 1))) / 2;
+    const long double yt = 5 * t *
+                           (0.2969L * std::sqrt(x) - 0.1260L * x - 0.3516L * x * x +
+                            0.2843L * x * x * x - 0.1015L * x * x * x * x);
+    const bool front = x < p;
+    const long double k = front ? m / (p * p) : m / ((1 - p) * (1 - p));
+    const long double yc = front ? k * (2 * p * x - x * x) : k * ((1 - 2 * p) + 2 * p * x - x * x);
+    const long double theta = std::atan(2 * k * (p - x));
+    upperX.push_back(x - yt * std::sin(theta));
+    upperY.push_back(yc + yt * std::cos(theta));
+    lowerX.push_back(x + yt * std::sin(theta));
+    lowerY.push_back(yc - yt * std::cos(theta));
+  }
+  TProfil profil;
+  profil.Name = "NACA 2412";
+  auto add = [&profil](long double x, long double y) {
+    profil.X[profil.Count] = x;
+    profil.Y[profil.Count] = y;
+    ++profil.Count;
+  };
+  for (int s = kStations - 1; s >= 0; --s) {
+    add(upperX[s], upperY[s]);
+  }
+  for (int s = 1; s < kStations; ++s) {
+    add(lowerX[s], lowerY[s]);
+  }
+  return profil;
+}
+
+struct Entity {
+  std::string type;
+  std::string layer;
+  double start[3] = {};
+  double end[3] = {};
+};
+
+std::vector<Entity> ReadBack(const std::string& path) {
+  const std::string command =
+      "/usr/bin/python3 '" + std::string(VELKORI_READ_DXF_SCRIPT) + "' '" + path + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  std::string output;
+  char chunk[4096];
+  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
+    output.append(chunk, n);
+  }
+  EXPECT_EQ(pipe ? ::pclose(pipe) : -1, 0) << "the DXF reader failed on " << path;
+
+  std::istringstream lines(output);
+  lines.imbue(std::locale::classic());
+  std::vector<Entity> entities;
+  for (Entity e; lines >> e.type >> e.layer;) {
+    if (e.type == "LINE") {
+      lines >> e.start[0] >> e.start[1] >> e.start[2] >> e.end[0] >> e.end[1] >> e.end[2];
+    }
+    entities.push_back(e);
+  }
+  return entities;
+}
+
+} // namespace
+
+TEST(DxfReadback, RealProfileReadsBackAsItsSegments) {
+  const TProfil profil = Naca2412();
+  ASSERT_EQ(profil.Count, 61);
+  velkori::test::TempDir dir;
+  const std::string path = dir.File("naca2412.dxf");
+  WriteDxf(path, profil);
+
+  const std::vector<Entity> entities = ReadBack(path);
+  ASSERT_EQ(entities.size(), profil.Count - 1u);
+  constexpr double kTolerance = 1e-5;
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    SCOPED_TRACE("segment " + std::to_string(i));
+    const Entity& e = entities[i];
+    EXPECT_EQ(e.type, "LINE");
+    EXPECT_EQ(e.layer, "0");
+    EXPECT_NEAR(e.start[0], profil.X[i] * 100.0L, kTolerance);
+    EXPECT_NEAR(e.start[1], profil.Y[i] * 100.0L, kTolerance);
+    EXPECT_NEAR(e.end[0], profil.X[i + 1] * 100.0L, kTolerance);
+    EXPECT_NEAR(e.end[1], profil.Y[i + 1] * 100.0L, kTolerance);
+    EXPECT_EQ(e.start[2], 0.0);
+    EXPECT_EQ(e.end[2], 0.0);
+  }
+}
