@@ -5,7 +5,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/install-deps.sh" run
 cmake -S "$top" -B "$top/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVELKORI_GUI_TESTS=OFF -DVELKORI_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+  -DVELKORI_TESTS=OFF -DVELKORI_BENCH=OFF >/dev/null
 cmake --build "$top/build-release" --target velkori
 cd "$top/examples"
 exec "$top/build-release/src/velkori"
