@@ -1,0 +1,95 @@
+// The catalogue of a folder: which entries, in which order, under which names,
+// and what is kept when an entry cannot be read.
+#include "profile/Catalogue.h"
+#include "platform/Errors.h"
+#include "support/ExpectThrowMsg.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using velkori::InOutError;
+using velkori::test::TempDir;
+using Strings = std::vector<std::string>;
+
+std::string ManyPairs(int Count) {
+  std::string Text;
+  for (int I = 0; I < Count; ++I) {
+    Text += "0.5 0.25\n";
+  }
+  return Text;
+}
+
+TEST(ScanCatalogue, ListsProfileFilesByNameWithoutRegardToCase) {
+  const TempDir Dir;
+  Dir.Write("b.DAT", "Beta\n1 0\n");
+  Dir.Write("A.koo", "Alpha, 12 % dick\n100 0\n");
+  Dir.Write("notes.txt", "Notes\n");
+  Dir.Write("readme", "Readme\n");
+  Dir.Write(".hidden.dat", "Hidden\n");
+  Dir.Write("B2.kOo", "  \r\n  Beta 2 , Seite\t1 2\n");
+  Dir.Write("rib.dat", "lower case\n");
+  Dir.Write("RIB.DAT", "upper case\n");
+  Dir.Write("_x.Dat", "Underscore\ttab\n");
+  Dir.Write("plain.koo", "No comma here\n");
+  Dir.Write("long.dat", "Too long to load\n" + ManyPairs(300));
+  std::filesystem::create_directory(Dir.File("sub"));
+
+  TCatalogue Catalogue;
+  ScanCatalogue(Dir.Path(), Catalogue);
+
+  EXPECT_EQ(Catalogue.Files, (Strings{".hidden.dat", "_x.Dat", "A.koo", "b.DAT", "B2.kOo",
+                                      "long.dat", "plain.koo", "RIB.DAT", "rib.dat"}));
+  EXPECT_EQ(Catalogue.Names, (Strings{"Hidden", "Underscore", "Alpha", "Beta", "Beta 2 ",
+                                      "Too long to load", "", "upper case", "lower case"}));
+}
+
+TEST(ScanCatalogue, FolderWithoutProfilesGivesEmptyLists) {
+  const TempDir Dir;
+  Dir.Write("notes.txt", "Notes\n");
+  TCatalogue Catalogue;
+  ScanCatalogue(Dir.Path(), Catalogue);
+  EXPECT_TRUE(Catalogue.Files.empty());
+  EXPECT_TRUE(Catalogue.Names.empty());
+}
+
+TEST(ScanCatalogue, EntryThatCannotBeOpenedRaisesAndKeepsTheEntriesBeforeIt) {
+  const TempDir Dir;
+  Dir.Write("a.dat", "Alpha\n");
+  std::filesystem::create_directory(Dir.File("old.dat"));
+  Dir.Write("z.dat", "Zulu\n");
+
+  TCatalogue Catalogue;
+  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
+  EXPECT_EQ(Catalogue.Files, Strings{"a.dat"});
+  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
+}
+
+TEST(ScanCatalogue, UnreadableFileRaisesAccessDenied) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root reads files without read permission";
+  }
+  const TempDir Dir;
+  Dir.Write("a.koo", "Alpha, x\n");
+  ::chmod(Dir.Write("m.dat", "Locked\n").c_str(), 0);
+  TCatalogue Catalogue;
+  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
+  EXPECT_EQ(Catalogue.Files, Strings{"a.koo"});
+  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
+}
+
+TEST(ScanCatalogue, MissingFolderRaisesFileNotFound) {
+  const TempDir Dir;
+  TCatalogue Catalogue;
+  EXPECT_THROW_MSG(ScanCatalogue(Dir.File("gone"), Catalogue), InOutError, "Datei nicht gefunden");
+  EXPECT_TRUE(Catalogue.Files.empty());
+}
+
+} // namespace
