@@ -1,0 +1,222 @@
+#include "drawing/PrintRun.h"
+
+#include "MakeProfil.h"
+#include "drawing/Sheet.h"
+#include "platform/Errors.h"
+#include "support/RecordingCanvas.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velkori::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+using Bytes = std::array<std::uint8_t, 6>;
+
+TEST(ConvertMeasurements, DefaultEntriesUnderEitherSeparator) {
+  for (const auto& [sep, bottom] : {std::pair{',', "1,5"}, std::pair{'.', "1.5"}}) {
+    SCOPED_TRACE(sep);
+    const TMeasurements m = ConvertMeasurements("200", "2", bottom, sep);
+    EXPECT_EQ(m.Chord.Bytes(), (Bytes{0x8B, 0x00, 0x00, 0x00, 0x00, 0x7A}));      // 2000
+    EXPECT_EQ(m.SkinTop.Bytes(), (Bytes{0x7A, 0x71, 0x3D, 0x0A, 0xD7, 0x23}));    // 0.01
+    EXPECT_EQ(m.SkinBottom.Bytes(), (Bytes{0x79, 0x29, 0x5C, 0x8F, 0xC2, 0x75})); // 0.0075
+  }
+}
+
+TEST(ConvertMeasurements, WorkedExampleValuesAreExact) {
+  const TMeasurements m = ConvertMeasurements(" 128 ", "2,5", "1,25E0", ',');
+  EXPECT_EQ(m.Chord.Value(), 1280.0);
+  EXPECT_EQ(m.SkinTop.Value(), 0.01953125);
+  EXPECT_EQ(m.SkinBottom.Value(), 0.009765625);
+}
+
+TEST(ConvertMeasurements, ErrorsComeInTheOrderOfTheEntries) {
+  const auto expectMessage = [](const char* chord, const char* top, const char* bottom, char sep,
+                                const char* message) {
+    SCOPED_TRACE(std::string(chord) + " / " + top + " / " + bottom);
+    EXPECT_THAT([&] { ConvertMeasurements(chord, top, bottom, sep); },
+                ThrowsMessage<AppError>(StrEq(message)));
+  };
+  expectMessage("200", "2", "1,5", '.', "'1,5' ist kein gültiger Fließkommawert");
+  expectMessage("x", "y", "z", ',', "'x' ist kein gültiger Fließkommawert");
+  expectMessage("0", "y", "1,5", ',', "'y' ist kein gültiger Fließkommawert");
+  expectMessage("0", "2", "z", ',', "Fließkommadivision durch Null");
+  expectMessage("0", "0", "1,5", ',', "Fehler bei Fließkommaoperation");
+  expectMessage("1e40", "2", "1,5", ',', "Überlauf bei Fließkommaoperation");
+}
+
+TEST(BaseYFromVertSize, HalfThePrintableHeightInTenths) {
+  EXPECT_EQ(BaseYFromVertSize(190), -950);
+  EXPECT_EQ(BaseYFromVertSize(191), -955);
+  EXPECT_EQ(BaseYFromVertSize(0), 0);
+  EXPECT_THAT([] { BaseYFromVertSize(300000000); },
+              ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+}
+
+// A printer that writes its calls into the page's recording canvas, so that
+// printer and canvas calls show up in one sequence. Like the real one it
+// refuses a second job while one is open and gives out its canvas only
+// during a job.
+class RecordingPrinter : public TPrinter {
+public:
+  RecordingCanvas Page;
+  int Vert = 210;
+  bool FailAbort = false;
+
+  std::vector<std::string> Printers() override { return {"PDF", "Laser"}; }
+  int PrinterIndex() override { return 0; }
+  void SetPrinterIndex(int Index) override { Page.Record("PrinterIndex " + std::to_string(Index)); }
+  std::vector<std::string> Fonts() override { return {"Arial"}; }
+  void SetTitle(const std::string& Title) override { Page.Record("Title " + Title); }
+  void SetLandscape() override { Page.Record("Landscape"); }
+  void BeginDoc() override {
+    if (open_) {
+      throw PrinterError::Printing();
+    }
+    open_ = true;
+    Page.Record("BeginDoc");
+  }
+  TCanvas& Canvas() override {
+    EXPECT_TRUE(open_) << "canvas used outside a job";
+    return Page;
+  }
+  void SetLometric() override { Page.Record("Lometric"); }
+  int VertSize() override {
+    Page.Record("VertSize");
+    return Vert;
+  }
+  int LogPixelsY() override { return 300; }
+  void EndDoc() override {
+    open_ = false;
+    Page.Record("EndDoc");
+  }
+  void Abort() override {
+    open_ = false;
+    Page.Record("Abort");
+    if (FailAbort) {
+      throw PrinterError("abort failed");
+    }
+  }
+
+private:
+  bool open_ = false;
+};
+
+// The worked example: 128 mm chord, VERTSIZE 210 gives BaseY -1050.
+TPrintRequest WorkedRequest() {
+  TPrintRequest r;
+  r.ChordText = "128";
+  r.SkinTopText = "2,5";
+  r.SkinBottomText = "1,25";
+  r.DecimalSeparator = ',';
+  r.PrinterIndex = 1;
+  r.EntryText = "Rib A";
+  r.PrintTitle = true;
+  r.FontName = "Arial";
+  return r;
+}
+
+std::vector<std::string> SheetEntries(const TProfil& P, const TPrintJobValues& V) {
+  RecordingCanvas canvas;
+  DrawSheet(canvas, P, V);
+  return canvas.Entries();
+}
+
+TEST(RunPrint, OneJobInTheOrderOfThePrintRun) {
+  RecordingPrinter printer;
+  RunPrint(printer, WorkedExample(), WorkedRequest());
+  std::vector<std::string> expected = {
+      "PrinterIndex 1", "Title Profil - Rib A",
+      "Landscape",      "BeginDoc",
+      "TextOut 0 0  ",  "Lometric",
+      "VertSize",       "FontSize 11",
+      "FontName Arial", "TextOut 350 -200 Rib A",
+  };
+  for (const std::string& entry :
+       SheetEntries(WorkedExample(), {1280, 0.01953125, 0.009765625, -1050})) {
+    expected.push_back(entry);
+  }
+  expected.push_back("EndDoc");
+  EXPECT_THAT(printer.Page.Entries(), ElementsAreArray(expected));
+}
+
+TEST(RunPrint, TitleSwitches) {
+  RecordingPrinter printer;
+  TPrintRequest request = WorkedRequest();
+  request.PrintTitle = false;
+  RunPrint(printer, WorkedExample(), request);
+  for (const char* absent : {"FontSize 11", "FontName Arial", "TextOut 350 -200 Rib A"}) {
+    EXPECT_THAT(printer.Page.Entries(), Not(Contains(absent)));
+  }
+
+  // No font chosen: size 11, and the canvas keeps the font it has.
+  RecordingPrinter noFont;
+  request.PrintTitle = true;
+  request.FontName.clear();
+  RunPrint(noFont, WorkedExample(), request);
+  const auto& entries = noFont.Page.Entries();
+  const auto size = std::find(entries.begin(), entries.end(), "FontSize 11");
+  ASSERT_NE(size, entries.end());
+  EXPECT_EQ(*(size + 1), "TextOut 350 -200 Rib A");
+  EXPECT_TRUE(std::none_of(entries.begin(), entries.end(),
+                           [](const std::string& e) { return e.rfind("FontName", 0) == 0; }));
+}
+
+TEST(RunPrint, BadMeasurementLeavesThePrinterUntouched) {
+  for (const auto& [chord, separator] : {std::pair{"128", '.'}, std::pair{"0", ','}}) {
+    RecordingPrinter printer;
+    TPrintRequest request = WorkedRequest();
+    request.ChordText = chord;
+    request.DecimalSeparator = separator;
+    EXPECT_THROW(RunPrint(printer, WorkedExample(), request), AppError);
+    EXPECT_TRUE(printer.Page.Entries().empty());
+  }
+}
+
+TEST(RunPrint, DrawingErrorAbortsTheJobAndTheNextRunPrints) {
+  RecordingPrinter printer;
+  TPrintRequest request = WorkedRequest();
+  request.ChordText = "1e9"; // 1e10 sheet units: no longer a 32-bit coordinate
+  EXPECT_THAT([&] { RunPrint(printer, WorkedExample(), request); },
+              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_EQ(printer.Page.Entries().back(), "Abort");
+  EXPECT_THAT(printer.Page.Entries(), Not(Contains("EndDoc")));
+
+  printer.Page.Clear();
+  RunPrint(printer, WorkedExample(), WorkedRequest());
+  EXPECT_EQ(printer.Page.Entries().back(), "EndDoc");
+}
+
+TEST(RunPrint, FailingAbortStillReportsTheDrawingError) {
+  RecordingPrinter printer;
+  printer.FailAbort = true;
+  TPrintRequest request = WorkedRequest();
+  request.ChordText = "1e9";
+  EXPECT_THAT([&] { RunPrint(printer, WorkedExample(), request); },
+              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+}
+
+TEST(RunPrint, EmptyProfilePrintsTitleAndMarks) {
+  RecordingPrinter printer;
+  printer.Vert = 190;
+  TPrintRequest request = WorkedRequest();
+  request.ChordText = "200";
+  RunPrint(printer, MakeProfil({}), request);
+  EXPECT_THAT(printer.Page.Entries(), Contains("TextOut 350 -200 Rib A"));
+  EXPECT_EQ(printer.Page.Segments().size(), 6u);
+  EXPECT_EQ(printer.Page.Segments()[1], (Segment{{2250, -950}, {2350, -950}}));
+}
+
+} // namespace
+} // namespace velkori::test
