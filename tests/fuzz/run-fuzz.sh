@@ -1,0 +1,38 @@
+#!/bin/sh
+# Builds the coordinate file fuzzer with clang and runs it for a bounded time.
+#   tests/fuzz/run-fuzz.sh <build-dir> <seconds>
+# The build folder should be one of its own: it is configured for clang with
+# the fuzzing instrumentation. Exits non-zero when the fuzzer finds anything;
+# the offending input is then left in <build-dir>/fuzz-artifacts/.
+set -eu
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <build-dir> <seconds>" >&2
+  exit 2
+fi
+build=$1
+seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+# Instrument the libraries under test too, not only the fuzz target itself.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$repo" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$flags" \
+  -DVELKORI_FUZZ=ON -DVELKORI_GUI_TESTS=OFF -DVELKORI_BENCH=OFF
+cmake --build "$build" --target fuzz_profil_reader -j2
+
+# libFuzzer adds what it finds to the corpus folder: work on a copy.
+corpus="$build/fuzz-corpus/profil_reader"
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$corpus" "$artifacts"
+cp "$here"/corpus/* "$corpus"/
+
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$build/tests/fuzz/fuzz_profil_reader" \
+  -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -dict="$here/profil.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
+  "$corpus"
