@@ -1,0 +1,59 @@
+#include "ui/About.h"
+
+#include "ui/AppIcon.h"
+#include "ui/FormFont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("Info"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(velkori::FormFont());
+  setFixedSize(270, 197);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setGeometry(8, 9, 257, 144);
+
+  ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Velkori"), {16, 16, 134, 37});
+  QFont productFont(QStringLiteral("Arial"));
+  productFont.setPixelSize(32);
+  productFont.setBold(true);
+  ProductName->setFont(productFont);
+  ProductName->setStyleSheet(QStringLiteral("color: black"));
+
+  Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.3"), {140, 33, 79, 16});
+  Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("© 2026 die Velkori-Entwickler"),
+                        {16, 80, 225, 16});
+  Comments =
+      MakeLabel(Panel1, "Comments",
+                QStringLiteral("Rippenschablonen in Originalgröße\nfür den Modellflugzeugbau"),
+                {16, 104, 225, 32});
+
+  auto* icon = new QLabel(Panel1);
+  icon->setPixmap(velkori::ApplicationIcon().pixmap(32, 32));
+  icon->setGeometry(208, 80, 32, 32);
+
+  Button1 = new QPushButton(QStringLiteral("Ok"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(104, 160, 75, 25);
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}

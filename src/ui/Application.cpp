@@ -1,0 +1,48 @@
+#include "ui/Application.h"
+
+#include "ui/AppIcon.h"
+#include "ui/ErrorBox.h"
+
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <exception>
+
+namespace velkori {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Velkori"));
+  // The classic look the window was designed for; it also gives the menu bar
+  // its Alt-key navigation.
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+    setStyle(style);
+  }
+  setWindowIcon(ApplicationIcon());
+  InstallGermanTranslations(*this);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  // Handlers guard themselves; this is the net under everything else that
+  // runs from the event loop.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromStdString(error.what()));
+  }
+  return true;
+}
+
+void InstallGermanTranslations(QCoreApplication& application) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* catalogue : {"qtbase_de", "qt_de"}) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QString::fromLatin1(catalogue), folder)) {
+      QCoreApplication::installTranslator(translator);
+    } else {
+      delete translator;
+    }
+  }
+}
+
+} // namespace velkori

@@ -1,0 +1,346 @@
+#include "ui/Drckfrm1.h"
+
+#include "drawing/Preview.h"
+#include "drawing/PrintRun.h"
+#include "dxf/DxfExport.h"
+#include "platform/Checked.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Printer.h"
+#include "platform/ProgramPath.h"
+#include "platform/TextFile.h"
+#include "profile/Catalogue.h"
+#include "profile/Profil.h"
+#include "ui/About.h"
+#include "ui/Accelerators.h"
+#include "ui/ErrorBox.h"
+#include "ui/FormFont.h"
+#include "ui/PaintBox.h"
+#include "ui/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+TStringList* ProfilFiles = nullptr;
+TDruckForm1* DruckForm1 = nullptr;
+
+using velkori::RunHandler;
+
+namespace {
+
+constexpr int kOuterWidth = 559;
+constexpr int kOuterHeight = 357;
+
+QString Shown(const std::string& bytes) {
+  return QString::fromStdString(velkori::DisplayText(bytes));
+}
+
+// The decimal separator of the user's regional settings (QLocale() is the
+// system's locale unless a test sets another).
+char DecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
+                                                        : '.';
+}
+
+bool IsFocusMove(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+         reason == Qt::OtherFocusReason;
+}
+
+} // namespace
+
+TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
+    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
+  setObjectName(QStringLiteral("DruckForm1"));
+  setWindowTitle(QStringLiteral("Quelmar's Velkori Version 1.3"));
+  // Single border, system menu and minimise only: no resizing, no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(velkori::FormFont());
+  CreateControls();
+  ConnectHandlers();
+  FormCreate(this);
+}
+
+TDruckForm1::~TDruckForm1() {
+  FormDestroy(this);
+}
+
+void TDruckForm1::ConnectHandlers() {
+  accelerators_ = new velkori::TAcceleratorFilter(this, TabStops());
+  qApp->installEventFilter(accelerators_);
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+    edit->installEventFilter(this);
+  }
+  const auto guarded = [this](void (TDruckForm1::*handler)(QObject*), QObject* sender) {
+    return [this, handler, sender] { RunHandler([&] { (this->*handler)(sender); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, guarded(&TDruckForm1::Button1Click, Button1));
+  connect(Drucken1, &QAction::triggered, this, guarded(&TDruckForm1::Button1Click, Drucken1));
+  connect(Button3, &QPushButton::clicked, this, guarded(&TDruckForm1::Button3Click, Button3));
+  connect(Exportieren1, &QAction::triggered, this,
+          guarded(&TDruckForm1::Button3Click, Exportieren1));
+  connect(Button2, &QPushButton::clicked, this, guarded(&TDruckForm1::Button2Click, Button2));
+  connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
+  connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
+  connect(ListBox1, &QListWidget::currentRowChanged, this,
+          guarded(&TDruckForm1::ListBox1Click, ListBox1));
+  PaintBox1->OnPaint = [this](QObject* sender) { PaintProfil(sender); };
+  // F10 opens the menu, as Alt pressed alone and then a letter does.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { MainMenu1->setActiveAction(Datei1->menuAction()); });
+  // Without a window manager nobody else turns Alt+F4 into a close.
+  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(altF4, &QShortcut::activated, this, &QWidget::close);
+}
+
+// Each step runs even when an earlier one failed (no default printer, say):
+// otherwise the settings would not be read, and the close would overwrite the
+// stored ones with the defaults.
+void TDruckForm1::FormCreate(QObject* /*Sender*/) {
+  RunHandler([this] { setFixedSize(kOuterWidth, kOuterHeight); });
+  RunHandler([] { ProfilFiles = new TStringList(); });
+  RunHandler([this] { FillPrinterList(); });
+  RunHandler([this] { FillFontList(); });
+  RunHandler([this] { ReadSettings(settingsPath_, {ComboBox2, CheckBox1, Edit1, Edit2, Edit3}); });
+  RunHandler([this] { ScanProfiles(); });
+  ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TDruckForm1::FillPrinterList() {
+  const std::vector<std::string> printers = printer_.Printers();
+  for (const std::string& name : printers) {
+    ComboBox1->addItem(QString::fromStdString(name));
+  }
+  ComboBox1->setCurrentIndex(printer_.PrinterIndex()); // raises without a default printer
+}
+
+void TDruckForm1::FillFontList() {
+  QStringList fonts;
+  for (const std::string& family : printer_.Fonts()) {
+    fonts << QString::fromStdString(family);
+  }
+  // The list is kept sorted: a stored index means a position in this order.
+  std::stable_sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  ComboBox2->addItems(fonts);
+  ComboBox2->setCurrentIndex(-1);
+}
+
+void TDruckForm1::ScanProfiles() {
+  TCatalogue catalogue;
+  const auto fill = [this, &catalogue] {
+    *ProfilFiles = catalogue.Files;
+    const QSignalBlocker blocker(ListBox1);
+    for (const std::string& name : catalogue.Names) {
+      ListBox1->addItem(Shown(name));
+    }
+    ListBox1->setCurrentRow(-1);
+  };
+  try {
+    ScanCatalogue(".", catalogue);
+  } catch (...) {
+    fill(); // the entries found before the failing one stay listed
+    throw;
+  }
+  fill();
+  if (!ProfilFiles->empty()) {
+    {
+      const QSignalBlocker blocker(ListBox1);
+      ListBox1->setCurrentRow(0);
+    }
+    ListBox1Click(ListBox1);
+  }
+}
+
+void TDruckForm1::FormDestroy(QObject* /*Sender*/) {
+  delete ProfilFiles;
+  ProfilFiles = nullptr;
+}
+
+std::string TDruckForm1::SelectedFileName() const {
+  const int row = ListBox1->currentRow();
+  velkori::CheckListIndex(row, ProfilFiles->size());
+  return (*ProfilFiles)[static_cast<std::size_t>(row)];
+}
+
+// Puts the selection back on the entry whose profile Profil holds, so that the
+// printed title and the proposed DXF name never name another profile.
+void TDruckForm1::SelectLoadedEntry() {
+  const QSignalBlocker blocker(ListBox1);
+  ListBox1->setCurrentRow(loadedEntry_);
+  if (loadedEntry_ < 0) {
+    ListBox1->clearSelection();
+  }
+}
+
+void TDruckForm1::ListBox1Click(QObject* Sender) {
+  if (ProfilFiles == nullptr || ProfilFiles->empty()) {
+    return;
+  }
+  try {
+    const std::string fileName = SelectedFileName();
+    if (!LoadProfil(fileName, Profil)) {
+      velkori::TextReader probe(fileName); // raises the reason the file cannot be opened
+      throw velkori::InOutError::FromCode(2);
+    }
+  } catch (...) {
+    SelectLoadedEntry();
+    throw;
+  }
+  loadedEntry_ = ListBox1->currentRow();
+  PaintProfil(Sender);
+}
+
+void TDruckForm1::PaintProfil(QObject* /*Sender*/) {
+  velkori::TCanvas* canvas = PaintBox1->Canvas();
+  if (canvas == nullptr) {
+    PaintBox1->repaint(); // draws at once, through the paint event
+    return;
+  }
+  DrawPreview(*canvas, Profil, PaintBox1->width(), PaintBox1->height());
+}
+
+bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !restoringFocus_ &&
+      IsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+    // Checked once the focus has arrived, so that the check knows where it went.
+    QTimer::singleShot(0, this, [this, watched] { RunHandler([&] { EditExit(watched); }); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TDruckForm1::EditExit(QObject* Sender) {
+  auto* edit = qobject_cast<QLineEdit*>(Sender);
+  try {
+    velkori::StrToFloat(edit->text().toStdString(), DecimalSeparator());
+  } catch (const velkori::ConvertError&) {
+    if (QApplication::focusWidget() == Button2) {
+      return; // leaving for "Beenden": the close goes on without a word
+    }
+    restoringFocus_ = true;
+    edit->setFocus(Qt::OtherFocusReason);
+    restoringFocus_ = false;
+    throw;
+  }
+}
+
+void TDruckForm1::Button1Click(QObject* /*Sender*/) {
+  if (ProfilFiles->empty()) {
+    return;
+  }
+  TPrintRequest request;
+  request.ChordText = Edit1->text().toStdString();
+  request.SkinTopText = Edit2->text().toStdString();
+  request.SkinBottomText = Edit3->text().toStdString();
+  request.DecimalSeparator = DecimalSeparator();
+  request.PrinterIndex = ComboBox1->currentIndex();
+  if (ListBox1->currentRow() < 0) {
+    // The measurements are checked before the missing entry is noticed.
+    ConvertMeasurements(request.ChordText, request.SkinTopText, request.SkinBottomText,
+                        request.DecimalSeparator);
+    velkori::CheckListIndex(ListBox1->currentRow(), ProfilFiles->size());
+  }
+  request.EntryText = ListBox1->currentItem()->text().toStdString();
+  request.PrintTitle = CheckBox1->isChecked();
+  request.FontName = ComboBox2->currentText().toStdString();
+  RunPrint(printer_, Profil, request);
+}
+
+QString TDruckForm1::ConfirmedDxfName() {
+  SaveDialog1->selectFile(
+      QFile::decodeName(velkori::ChangeFileExt(SelectedFileName(), ".dxf").c_str()));
+  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
+    return {};
+  }
+  const QString confirmed = SaveDialog1->selectedFiles().constFirst();
+  const QString forced = QFile::decodeName(
+      velkori::ChangeFileExt(QFile::encodeName(confirmed).toStdString(), ".dxf").c_str());
+  // The dialog asked about the name it returned; a name changed here may
+  // belong to another file, which is not replaced without asking again.
+  if (forced != confirmed && QFile::exists(forced)) {
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(forced).fileName());
+    if (QMessageBox::warning(this, SaveDialog1->windowTitle(), question,
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+      return {};
+    }
+  }
+  return forced;
+}
+
+void TDruckForm1::Button3Click(QObject* /*Sender*/) {
+  if (ProfilFiles->empty()) {
+    return;
+  }
+  const QString target = ConfirmedDxfName();
+  if (!target.isEmpty()) {
+    WriteDxf(QFile::encodeName(target).toStdString(), Profil);
+  }
+}
+
+void TDruckForm1::Button2Click(QObject* /*Sender*/) {
+  close();
+}
+
+void TDruckForm1::Ende1Click(QObject* /*Sender*/) {
+  close();
+}
+
+void TDruckForm1::Info1Click(QObject* /*Sender*/) {
+  AboutBox->exec();
+}
+
+void TDruckForm1::FormClose(QObject* /*Sender*/) {
+  WriteSettings(settingsPath_, {ComboBox2, CheckBox1, Edit1, Edit2, Edit3});
+}
+
+void TDruckForm1::closeEvent(QCloseEvent* event) {
+  // A failed write is shown, and the window still closes.
+  RunHandler([this] { FormClose(this); });
+  event->accept();
+}
+
+void TDruckForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!outerSizeFitted_) {
+    outerSizeFitted_ = true;
+    if (const QScreen* screen = this->screen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+    QTimer::singleShot(0, this, &TDruckForm1::FitOuterSize);
+  }
+}
+
+void TDruckForm1::FitOuterSize() {
+  // Where a window manager draws a frame, the frame counts into the outer size.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() > 0 || frame.height() > 0) {
+    setFixedSize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  }
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the profile list and its preview, printer, measurements,
+// title options, and the commands print, export, info and quit.
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TPaintBox;
+
+namespace velkori {
+class TAcceleratorFilter;
+class TPrinter;
+} // namespace velkori
+
+// The file names behind the entries of ListBox1, in the same order.
+using TStringList = std::vector<std::string>;
+extern TStringList* ProfilFiles;
+
+class TDruckForm1 : public QMainWindow {
+public:
+  // SettingsPath: the settings file; empty means beside the program file.
+  explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {});
+  ~TDruckForm1() override;
+
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QGroupBox* GroupBox1;
+  QCheckBox* CheckBox1;
+  QComboBox* ComboBox2;
+  QLabel* Label5;
+  QGroupBox* GroupBox2;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QGroupBox* GroupBox3;
+  QComboBox* ComboBox1;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLineEdit* Edit3;
+  QLabel* Label8;
+  QGroupBox* GroupBox4;
+  QListWidget* ListBox1;
+  QFrame* Panel1;
+  TPaintBox* PaintBox1;
+  QMenuBar* MainMenu1;
+  QMenu* Datei1;
+  QAction* Ende1;
+  QMenu* Hilfe1;
+  QAction* Info1;
+  QPushButton* Button3;
+  QFileDialog* SaveDialog1;
+  QAction* Drucken1;
+  QAction* Exportieren1;
+  QAction* N1;
+
+  void FormCreate(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void FormDestroy(QObject* Sender);
+  void PaintProfil(QObject* Sender);
+  void ListBox1Click(QObject* Sender);
+  void EditExit(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void FormClose(QObject* Sender);
+  void Ende1Click(QObject* Sender);
+  void Info1Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+
+  // The tab stops in their order.
+  QList<QWidget*> TabStops() const;
+  // Makes the outer size 559 x 357 once the window system has framed the window.
+  void FitOuterSize();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void CreateControls();
+  void CreateProfileGroup(QWidget* client);
+  void CreatePrinterGroup(QWidget* client);
+  void CreateMeasureGroup(QWidget* client);
+  void CreateTitleGroup(QWidget* client);
+  void CreateButtons(QWidget* client);
+  void CreateMenu();
+  void CreateSaveDialog();
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  void FillPrinterList();
+  void FillFontList();
+  void ScanProfiles();
+  void SelectLoadedEntry();
+  std::string SelectedFileName() const;
+  QString ConfirmedDxfName();
+
+  velkori::TPrinter& printer_;
+  std::string settingsPath_;
+  velkori::TAcceleratorFilter* accelerators_ = nullptr;
+  int loadedEntry_ = -1;        // the entry whose profile Profil holds
+  bool restoringFocus_ = false; // an edit takes its focus back after a failed check
+  bool outerSizeFitted_ = false;
+};
+
+extern TDruckForm1* DruckForm1;

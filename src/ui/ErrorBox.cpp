@@ -1,0 +1,27 @@
+#include "ui/ErrorBox.h"
+
+#include "platform/Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace velkori {
+
+void ShowErrorBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, kApplicationTitle,
+                  QString::fromStdString(WithFinalPeriod(message.toStdString())), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("ErrorBox"));
+  box.exec();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromStdString(error.what()));
+  }
+}
+
+} // namespace velkori

@@ -1,0 +1,24 @@
+#pragma once
+// The five entries that survive from one run to the next, in an INI file
+// beside the program file.
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+struct TSettingsControls {
+  QComboBox* Font;       // "Schrift": the title font's index
+  QCheckBox* Title;      // "Titel": print the title line
+  QLineEdit* Chord;      // "t"
+  QLineEdit* SkinTop;    // "bo"
+  QLineEdit* SkinBottom; // "bu"
+};
+
+// The program file's real path with its extension replaced by (or extended with) ".Ini".
+std::string SettingsFileName();
+
+// Each read falls back to the control's current value.
+void ReadSettings(const std::string& FileName, const TSettingsControls& Controls);
+// Raises IniWriteError on the first key that cannot be written.
+void WriteSettings(const std::string& FileName, const TSettingsControls& Controls);

@@ -1,0 +1,36 @@
+#pragma once
+// A main window on a folder of test profiles, with its own settings file and
+// the test run's print service behind it.
+#include "ModalWatcher.h"
+#include "platform/QtPrinter.h"
+#include "support/TempDir.h"
+#include "ui/About.h"
+#include "ui/Drckfrm1.h"
+
+#include <memory>
+#include <string>
+
+class TFormFixture {
+public:
+  // Profiles: file name -> contents, written into a fresh working folder.
+  explicit TFormFixture(const std::vector<std::pair<std::string, std::string>>& Profiles,
+                        const std::string& SettingsContents = {});
+  ~TFormFixture();
+
+  // Creates the window (running FormCreate) and shows it, focused.
+  TDruckForm1& Open();
+  TDruckForm1& Form() { return *form_; }
+  const std::string& SettingsPath() const { return settingsPath_; }
+  velkori::test::TempDir& Folder() { return folder_; }
+  TModalWatcher Watcher;
+
+private:
+  velkori::test::TempDir folder_;
+  std::string settingsPath_;
+  std::string previousFolder_;
+  velkori::QtPrinter printer_;
+  std::unique_ptr<TDruckForm1> form_;
+};
+
+// Two small profiles in the usual point order.
+std::vector<std::pair<std::string, std::string>> TwoProfiles();

@@ -1,0 +1,47 @@
+#include "ModalWatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+
+TModalWatcher::TModalWatcher() {
+  connect(&timer_, &QTimer::timeout, this, &TModalWatcher::Poll);
+  timer_.start(20);
+}
+
+QStringList TModalWatcher::Texts() const {
+  QStringList texts;
+  for (const TSeenBox& box : Boxes) {
+    texts << box.Text;
+  }
+  return texts;
+}
+
+void TModalWatcher::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) {
+    return;
+  }
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    Boxes.append({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
+                  box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr});
+    QAbstractButton* answer = box->button(Answer);
+    if (answer == nullptr) {
+      answer = box->button(QMessageBox::Ok);
+    }
+    if (answer != nullptr) {
+      answer->click();
+    } else {
+      box->reject();
+    }
+  } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    if (OnFileDialog) {
+      OnFileDialog(dialog);
+    } else {
+      dialog->reject();
+    }
+  } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+    ++OtherDialogs;
+    other->reject();
+  }
+}

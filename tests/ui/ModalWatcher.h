@@ -1,0 +1,38 @@
+#pragma once
+// Answers the modal dialogs that a test's actions open: records every message
+// box (caption, text, icon, buttons) and closes it with its default answer, and
+// lets a test script the file dialog.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+struct TSeenBox {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon;
+  QList<QAbstractButton*>::size_type ButtonCount;
+  QWidget* FocusBefore; // the window's focus widget while the box was up
+};
+
+class TModalWatcher : public QObject {
+public:
+  TModalWatcher();
+
+  QList<TSeenBox> Boxes;
+  // Called with each file dialog that opens; it must accept or reject it.
+  // Without one, file dialogs are cancelled.
+  std::function<void(QFileDialog*)> OnFileDialog;
+  // The answer given to questions (boxes with Yes/No); OK boxes get OK.
+  QMessageBox::StandardButton Answer = QMessageBox::No;
+  // Counts the modal dialogs of other kinds (the Info box) it closed.
+  int OtherDialogs = 0;
+
+  QStringList Texts() const;
+
+private:
+  void Poll();
+  QTimer timer_;
+};

@@ -1,0 +1,497 @@
+// The main window as a user meets it: real widgets, real key and mouse events.
+#include "FormFixture.h"
+#include "profile/Profil.h"
+#include "ui/Application.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+
+namespace {
+
+QString StripAccelerator(QString caption) {
+  return caption.remove(QLatin1Char('&'));
+}
+
+QString CaptionOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    return button->text();
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    return label->text();
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    return group->title();
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    return edit->text();
+  }
+  return {};
+}
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
+}
+
+const std::string kFreshSettings =
+    "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
+
+} // namespace
+
+class TestDruckForm1 : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void controls_data();
+  void controls();
+  void windowIsFixedAndCaptionsFit();
+  void tabOrder();
+  void accelerators_data();
+  void accelerators();
+  void altDPrintsWithoutCheckingTheFocusedEdit();
+  void altXAndAltBClickWithoutMovingTheFocus();
+  void menuOpensByF10AndByAltAlone();
+  void editExit_data();
+  void editExit();
+  void leavingForBeendenDropsTheCheck();
+  void infoBoxIsTheSameEveryTime();
+  void printerListComesFromThePrintService();
+  void profilesAreListedAndSelectedEntryLoads();
+  void unreadableEntryRestoresTheSelection();
+  void folderWithProfileExtensionStopsTheScan();
+  void settings_data();
+  void settings();
+  void firstCloseWritesTheDefaultSettings();
+  void failedSettingsWriteIsShownAndTheWindowCloses();
+};
+
+void TestDruckForm1::controls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                        << QString::fromUtf8(caption);
+  };
+  row("GroupBox4", "ClientArea", {5, 1, 250, 304}, "Pro&fil");
+  row("ListBox1", "GroupBox4", {12, 21, 226, 139}, "");
+  row("Panel1", "GroupBox4", {11, 168, 228, 84}, "");
+  row("PaintBox1", "Panel1", {1, 1, 226, 82}, "");
+  row("Button3", "GroupBox4", {10, 264, 228, 25}, "in D&XF Datei exportieren...");
+  row("GroupBox3", "ClientArea", {262, 1, 283, 57}, "Dru&cker");
+  row("Label6", "GroupBox3", {16, 20, 46, 16}, "&Name :");
+  row("ComboBox1", "GroupBox3", {72, 16, 193, 21}, "");
+  row("GroupBox2", "ClientArea", {262, 60, 283, 113}, "&Maße");
+  row("Label1", "GroupBox2", {16, 24, 70, 16}, "&Profiltiefe :");
+  row("Edit1", "GroupBox2", {96, 23, 41, 19}, "200");
+  row("Label3", "GroupBox2", {145, 24, 24, 16}, "mm");
+  row("Label2", "GroupBox2", {16, 52, 177, 16}, "Beplankungsstärke (&Oberseite) :");
+  row("Edit2", "GroupBox2", {200, 51, 33, 19}, "2");
+  row("Label4", "GroupBox2", {240, 52, 24, 16}, "mm");
+  row("Label7", "GroupBox2", {16, 80, 177, 16}, "Beplankungsstärke (&Unterseite) :");
+  row("Edit3", "GroupBox2", {200, 79, 33, 19}, "1,5");
+  row("Label8", "GroupBox2", {240, 80, 24, 16}, "mm");
+  row("GroupBox1", "ClientArea", {262, 176, 283, 89}, "&Titel");
+  row("CheckBox1", "GroupBox1", {16, 24, 145, 17}, "  Titel&zeile drucken");
+  row("Label5", "GroupBox1", {16, 50, 66, 16}, "&Schriftart :");
+  row("ComboBox2", "GroupBox1", {88, 49, 177, 21}, "");
+  row("Button1", "ClientArea", {278, 274, 113, 25}, "&Drucken");
+  row("Button2", "ClientArea", {414, 274, 113, 25}, "&Beenden");
+}
+
+void TestDruckForm1::controls() {
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  auto* control = form.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget()->objectName(), parent);
+  QCOMPARE(control->geometry(), geometry);
+  QCOMPARE(CaptionOf(control), caption);
+  QVERIFY(control->isVisible());
+}
+
+void TestDruckForm1::windowIsFixedAndCaptionsFit() {
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  QCOMPARE(form.windowTitle(), QStringLiteral("Quelmar's Velkori Version 1.3"));
+  QCOMPARE(form.frameGeometry().size(), QSize(559, 357));
+  QCOMPARE(form.minimumSize(), form.maximumSize());
+  QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QVERIFY(form.CheckBox1->isChecked());
+  QCOMPARE(form.ComboBox2->currentIndex(), -1);
+  // Every caption stays whole inside its fixed box in the font that stands in.
+  for (QWidget* control : form.findChildren<QWidget*>()) {
+    const QString caption = StripAccelerator(CaptionOf(control));
+    if (caption.isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) {
+      continue;
+    }
+    int room = control->width();
+    if (qobject_cast<QCheckBox*>(control) != nullptr) {
+      room -= 20; // the box in front of the caption
+    } else if (qobject_cast<QPushButton*>(control) != nullptr) {
+      room -= 8;
+    } else if (qobject_cast<QGroupBox*>(control) != nullptr) {
+      room -= 16;
+    }
+    QVERIFY2(control->fontMetrics().horizontalAdvance(caption) <= room,
+             qPrintable(control->objectName() + QStringLiteral(": ") + caption));
+    QVERIFY2(control->fontMetrics().height() <= qMax(control->height(), 16),
+             qPrintable(control->objectName()));
+  }
+  const QFontInfo font(form.font());
+  QVERIFY2(font.pixelSize() == 11, qPrintable(font.family()));
+}
+
+void TestDruckForm1::tabOrder() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QCOMPARE(FocusName(), QStringLiteral("ListBox1"));
+  const QStringList expected = {"Button3",   "ComboBox1", "Edit1",   "Edit2",   "Edit3",
+                                "CheckBox1", "ComboBox2", "Button1", "Button2", "ListBox1"};
+  QStringList visited;
+  for (int i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << FocusName();
+  }
+  QCOMPARE(visited, expected);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  (void)form;
+}
+
+void TestDruckForm1::accelerators_data() {
+  QTest::addColumn<char>("letter");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("label Name focuses the printer list") << 'N' << "ComboBox1";
+  QTest::newRow("label Profiltiefe focuses Edit1") << 'P' << "Edit1";
+  QTest::newRow("label Oberseite focuses Edit2") << 'O' << "Edit2";
+  QTest::newRow("label Unterseite focuses Edit3") << 'U' << "Edit3";
+  QTest::newRow("label Schriftart focuses the font list") << 'S' << "ComboBox2";
+  QTest::newRow("group Profil focuses its first tab stop") << 'F' << "ListBox1";
+  QTest::newRow("group Drucker focuses its first tab stop") << 'C' << "ComboBox1";
+  QTest::newRow("group Masse focuses its first tab stop") << 'M' << "Edit1";
+  QTest::newRow("group Titel focuses its first tab stop") << 'T' << "CheckBox1";
+}
+
+void TestDruckForm1::accelerators() {
+  QFETCH(char, letter);
+  QFETCH(QString, focus);
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Button2->setFocus(); // start away from every target
+  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')),
+                  Qt::AltModifier);
+  QTRY_COMPARE(FocusName(), focus);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY(form.isVisible());
+}
+
+void TestDruckForm1::altDPrintsWithoutCheckingTheFocusedEdit() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("2OO"));
+  QSignalSpy clicked(form.Button1, &QPushButton::clicked);
+  QTest::keyClick(form.Edit1, Qt::Key_D, Qt::AltModifier);
+  QTRY_COMPARE(clicked.count(), 1);
+  // The print's own conversion reports the text; the focus never moved.
+  QTRY_COMPARE(fixture.Watcher.Texts(),
+               QStringList{QStringLiteral("'2OO' ist kein gültiger Fließkommawert.")});
+  QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+  QVERIFY(!form.Datei1->isVisible());
+  QCOMPARE(form.Edit1->text(), QStringLiteral("2OO"));
+}
+
+void TestDruckForm1::altXAndAltBClickWithoutMovingTheFocus() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit2->setFocus();
+  form.Edit2->setText(QStringLiteral("x"));
+  int dialogs = 0;
+  fixture.Watcher.OnFileDialog = [&dialogs](QFileDialog* dialog) {
+    ++dialogs;
+    dialog->reject();
+  };
+  QTest::keyClick(form.Edit2, Qt::Key_X, Qt::AltModifier);
+  QTRY_COMPARE(dialogs, 1);
+  QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+  QTest::keyClick(form.Edit2, Qt::Key_Z, Qt::AltModifier); // check box: focused and toggled
+  QTRY_COMPARE(FocusName(), QStringLiteral("CheckBox1"));
+  QVERIFY(!form.CheckBox1->isChecked());
+  form.Edit2->setFocus();
+  QTest::keyClick(form.Edit2, Qt::Key_B, Qt::AltModifier);
+  QTRY_VERIFY(!form.isVisible());
+  QVERIFY(fixture.Watcher.Boxes.isEmpty()); // no check ran for the invalid "x"
+  QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("bo=x\r\n") != std::string::npos);
+}
+
+void TestDruckForm1::menuOpensByF10AndByAltAlone() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  QTRY_VERIFY(form.Datei1->isVisible());
+  QTest::keyClick(form.Datei1, Qt::Key_Escape);
+  QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+  QTRY_VERIFY(!form.Datei1->isVisible());
+
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(focus, Qt::Key_Alt);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+  QTRY_VERIFY(form.Datei1->isVisible());
+  QTest::keyClick(form.Datei1, Qt::Key_Escape);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+  QTRY_VERIFY(form.Hilfe1->isVisible());
+  QTest::keyClick(form.Hilfe1, Qt::Key_Escape);
+}
+
+void TestDruckForm1::editExit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("commaLocale");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("letters O for zeros")
+      << "2OO" << true << "'2OO' ist kein gültiger Fließkommawert.";
+  QTest::newRow("empty") << "" << true << "'' ist kein gültiger Fließkommawert.";
+  QTest::newRow("comma under comma") << "1,5" << true << "";
+  QTest::newRow("point under comma") << "1.5" << true << "'1.5' ist kein gültiger Fließkommawert.";
+  QTest::newRow("blanks around") << " 2 " << true << "";
+  QTest::newRow("point under point") << "1.5" << false << "";
+  QTest::newRow("comma under point") << "1,5" << false << "'1,5' ist kein gültiger Fließkommawert.";
+}
+
+void TestDruckForm1::editExit() {
+  QFETCH(QString, text);
+  QFETCH(bool, commaLocale);
+  QFETCH(QString, message);
+  QLocale::setDefault(commaLocale ? QLocale(QLocale::German, QLocale::Germany)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit1->setFocus();
+  form.Edit1->setText(text);
+  QTest::keyClick(form.Edit1, Qt::Key_Tab);
+  if (message.isEmpty()) {
+    QTest::qWait(100);
+    QVERIFY(fixture.Watcher.Boxes.isEmpty());
+    QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+    return;
+  }
+  QTRY_COMPARE(fixture.Watcher.Boxes.size(), 1);
+  const TSeenBox box = fixture.Watcher.Boxes.first();
+  QCOMPARE(box.Text, message);
+  QCOMPARE(box.Caption, QStringLiteral("Velkori 1.3"));
+  QCOMPARE(box.Icon, QMessageBox::Critical);
+  QCOMPARE(box.ButtonCount, 1);
+  QCOMPARE(box.FocusBefore, form.Edit1);
+  QTRY_COMPARE(FocusName(), QStringLiteral("Edit1"));
+  QCOMPARE(form.Edit1->text(), text);
+}
+
+void TestDruckForm1::leavingForBeendenDropsTheCheck() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("2OO"));
+  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  QTRY_VERIFY(!form.isVisible());
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("t=2OO\r\n") != std::string::npos);
+}
+
+void TestDruckForm1::infoBoxIsTheSameEveryTime() {
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  TAboutBox* box = AboutBox;
+  QCOMPARE(box->windowTitle(), QStringLiteral("Info"));
+  QCOMPARE(box->size(), QSize(270, 197));
+  QCOMPARE(box->ProductName->text(), QStringLiteral("Velkori"));
+  QCOMPARE(box->ProductName->geometry(), QRect(16, 16, 134, 37));
+  QVERIFY(box->ProductName->font().bold());
+  QCOMPARE(box->Version->text(), QStringLiteral("Version 1.3"));
+  QCOMPARE(box->Version->geometry(), QRect(140, 33, 79, 16));
+  QCOMPARE(box->Panel1->geometry(), QRect(8, 9, 257, 144));
+  QCOMPARE(box->Button1->text(), QStringLiteral("Ok"));
+  QCOMPARE(box->Button1->geometry(), QRect(104, 160, 75, 25));
+  QVERIFY(!box->isVisible());
+  for (int shown = 1; shown <= 2; ++shown) {
+    form.Info1->trigger();
+    QTRY_COMPARE(fixture.Watcher.OtherDialogs, shown);
+    QCOMPARE(AboutBox, box);
+    QVERIFY(box->isModal());
+  }
+  // "Ok" closes it with the modal result OK.
+  QTimer::singleShot(0, box->Button1, &QPushButton::click);
+  QCOMPARE(box->exec(), int(QDialog::Accepted));
+}
+
+void TestDruckForm1::printerListComesFromThePrintService() {
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  QStringList listed;
+  for (int i = 0; i < form.ComboBox1->count(); ++i) {
+    listed << form.ComboBox1->itemText(i);
+  }
+  QCOMPARE(listed, QPrinterInfo::availablePrinterNames());
+  QCOMPARE(listed.size(), 2); // the test scheduler's two printers
+  QCOMPARE(form.ComboBox1->currentText(), QPrinterInfo::defaultPrinterName());
+  QVERIFY(form.ComboBox2->count() > 0);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  // Choosing another printer leaves the font list as it was.
+  const int fonts = form.ComboBox2->count();
+  form.ComboBox1->setCurrentIndex(1 - form.ComboBox1->currentIndex());
+  QCOMPARE(form.ComboBox2->count(), fonts);
+}
+
+void TestDruckForm1::profilesAreListedAndSelectedEntryLoads() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QCOMPARE(form.ListBox1->count(), 2);
+  QCOMPARE(form.ListBox1->item(0)->text(), QStringLiteral("Rippe A"));
+  QCOMPARE(form.ListBox1->item(1)->text(), QStringLiteral("Rippe B"));
+  QCOMPARE(form.ListBox1->currentRow(), 0);
+  QCOMPARE(Profil.Name, std::string("Rippe A"));
+  QCOMPARE(static_cast<long double>(Profil.Y[1]), static_cast<long double>(Real48(0.05L)));
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  QCOMPARE(form.ListBox1->currentRow(), 1);
+  QCOMPARE(Profil.Name, std::string("Rippe B"));
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+}
+
+void TestDruckForm1::unreadableEntryRestoresTheSelection() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  std::filesystem::remove(fixture.Folder().File("work/b-rippe.dat"));
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  QTRY_COMPARE(fixture.Watcher.Texts(), QStringList{QStringLiteral("Datei nicht gefunden.")});
+  QCOMPARE(form.ListBox1->currentRow(), 0);
+  QCOMPARE(Profil.Name, std::string("Rippe A"));
+}
+
+void TestDruckForm1::folderWithProfileExtensionStopsTheScan() {
+  TFormFixture fixture(TwoProfiles());
+  std::filesystem::create_directory(fixture.Folder().File("work/b-old.dat"));
+  TDruckForm1& form = fixture.Open();
+  QCOMPARE(fixture.Watcher.Texts(), QStringList{QStringLiteral("Dateizugriff verweigert.")});
+  QCOMPARE(form.ListBox1->count(), 1); // a-rippe.KOO came before it
+  QCOMPARE(form.ListBox1->currentRow(), -1);
+  QCOMPARE(ProfilFiles->size(), std::size_t{1});
+  // With nothing selected, the export names the missing entry.
+  form.Button3->click();
+  QTRY_COMPARE(fixture.Watcher.Texts().last(),
+               QStringLiteral("Der Index der Liste überschreitet das Maximum (-1)"));
+}
+
+void TestDruckForm1::settings_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("font");
+  QTest::addColumn<bool>("title");
+  QTest::addColumn<QString>("chord");
+  QTest::addColumn<QString>("skinTop");
+  QTest::addColumn<QString>("skinBottom");
+  QTest::newRow("no file keeps the form's values") << "" << -1 << true << "200"
+                                                   << "2"
+                                                   << "1,5";
+  QTest::newRow("all five") << "[Velkori]\nSchrift=2\nTitel=0\nt=250\nbo=1,8\nbu=0,8\n"
+                            << 2 << false << "250"
+                            << "1,8"
+                            << "0,8";
+  QTest::newRow("hex with 0x and a blank before a number") << "[velkori]\nschrift=0x3\ntitel=5\n"
+                                                           << 3 << true << "200"
+                                                           << "2"
+                                                           << "1,5";
+  QTest::newRow("dollar hex") << "[Velkori]\nSchrift=$1\n"
+                              << 1 << true << "200"
+                              << "2"
+                              << "1,5";
+  QTest::newRow("blank before the index") << "[Velkori]\nSchrift= 3\n"
+                                          << 3 << true << "200"
+                                          << "2"
+                                          << "1,5";
+  QTest::newRow("index beyond the list") << "[Velkori]\nSchrift=99999\n"
+                                         << -1 << true << "200"
+                                         << "2"
+                                         << "1,5";
+  QTest::newRow("unreadable numbers keep defaults") << "[Velkori]\nSchrift=12abc\nTitel=ja\n"
+                                                    << -1 << true << "200"
+                                                    << "2"
+                                                    << "1,5";
+  QTest::newRow("lone 0x keeps the default") << "[Velkori]\nSchrift=0x\nTitel=\n"
+                                             << -1 << true << "200"
+                                             << "2"
+                                             << "1,5";
+  QTest::newRow("empty and word texts go in untested") << "[Velkori]\nt=\nbo=Holz\n"
+                                                       << -1 << true << ""
+                                                       << "Holz"
+                                                       << "1,5";
+  QTest::newRow("long value cut to 1023")
+      << QStringLiteral("[Velkori]\nbu=") + QString(2000, QLatin1Char('9')) + "\n"
+      << -1 << true << "200"
+      << "2" << QString(1023, QLatin1Char('9'));
+}
+
+void TestDruckForm1::settings() {
+  QFETCH(QString, stored);
+  QFETCH(int, font);
+  QFETCH(bool, title);
+  QFETCH(QString, chord);
+  QFETCH(QString, skinTop);
+  QFETCH(QString, skinBottom);
+  TFormFixture fixture({}, stored.toStdString());
+  TDruckForm1& form = fixture.Open();
+  QVERIFY2(form.ComboBox2->count() > 3, "needs at least four printable fonts");
+  QCOMPARE(form.ComboBox2->currentIndex(), font);
+  QCOMPARE(form.CheckBox1->isChecked(), title);
+  QCOMPARE(form.Edit1->text(), chord);
+  QCOMPARE(form.Edit2->text(), skinTop);
+  QCOMPARE(form.Edit3->text(), skinBottom);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+}
+
+void TestDruckForm1::firstCloseWritesTheDefaultSettings() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QVERIFY(!std::filesystem::exists(fixture.SettingsPath()));
+  form.Ende1->trigger();
+  QTRY_VERIFY(!form.isVisible());
+  QCOMPARE(fixture.Folder().Read("settings/velkori.Ini"), kFreshSettings);
+}
+
+void TestDruckForm1::failedSettingsWriteIsShownAndTheWindowCloses() {
+  TFormFixture fixture(TwoProfiles());
+  // A folder where the file should be: no user, root included, can write it.
+  std::filesystem::create_directory(fixture.SettingsPath());
+  TDruckForm1& form = fixture.Open();
+  form.close();
+  QTRY_VERIFY(!form.isVisible());
+  QCOMPARE(fixture.Watcher.Texts(),
+           QStringList{QStringLiteral("nach %1 kann nicht geschrieben werden.")
+                           .arg(QString::fromStdString(fixture.SettingsPath()))});
+}
+
+int main(int argc, char** argv) {
+  velkori::TApplication application(argc, argv);
+  TestDruckForm1 test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_DruckForm1.moc"
