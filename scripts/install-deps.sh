@@ -13,9 +13,10 @@ test_packages=(
   "${run_packages[@]}"
   clang libclang-rt-14-dev
   libgtest-dev googletest
-  xvfb xauth
+  xvfb xauth xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3 python3-ezdxf
+  locales
 )
 
 case "${1:-}" in
@@ -30,13 +31,19 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
+fi
+
+# The number tests also run under a German locale, whose decimal separator is a comma.
+if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  "${as_root[@]}" locale-gen >/dev/null
+fi

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Photographs the real program's main window on the example profiles, under
+# Xvfb, for the README: docs/velkori.png. Needs a built program, xdotool and
+# ImageMagick's import.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+binary="${1:-$top/build-release/src/velkori}"
+Xvfb :98 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY=:98
+sleep 1
+(cd "$top/examples" && exec "$binary") >/dev/null 2>&1 &
+program_pid=$!
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name "Quelmar's Velkori" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 1 # let it paint
+mkdir -p "$top/docs"
+import -window "$window" "$top/docs/velkori.png"
+echo "wrote docs/velkori.png"
