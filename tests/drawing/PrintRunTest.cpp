@@ -198,6 +198,16 @@ TEST(RunPrint, DrawingErrorAbortsTheJobAndTheNextRunPrints) {
   EXPECT_EQ(printer.Page.Entries().back(), "EndDoc");
 }
 
+TEST(RunPrint, PrinterErrorsBeforeTheJobPassOnWithoutAbort) {
+  // A job left open elsewhere is not this run's to drop.
+  RecordingPrinter busy;
+  busy.BeginDoc();
+  busy.Page.Clear();
+  EXPECT_THAT([&] { RunPrint(busy, WorkedExample(), WorkedRequest()); },
+              ThrowsMessage<PrinterError>(StrEq("Das Drucken ist im Gang")));
+  EXPECT_THAT(busy.Page.Entries(), Not(Contains("Abort")));
+}
+
 TEST(RunPrint, FailingAbortStillReportsTheDrawingError) {
   RecordingPrinter printer;
   printer.FailAbort = true;
