@@ -39,8 +39,8 @@ void PrintTo(const SkinCase& c, std::ostream* out) {
 }
 
 // Chord 2000, upper skin 1/64 (31.25 units), lower skin 1/128 (15.625 units),
-// chord line at -950. The figures come from a separate model of the same
-// arithmetic in exact rationals, and the simple ones were checked by hand.
+// chord line at -950. The figures were worked out apart from this code, in
+// exact rational arithmetic with the same roundings; the simple ones by hand.
 class SkinLineCases : public ::testing::TestWithParam<SkinCase> {};
 
 TEST_P(SkinLineCases, DrawTheExpectedSegments) {
