@@ -1,0 +1,350 @@
+#include "platform/QtPrinter.h"
+
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace velkori {
+
+namespace {
+
+// The toolkit hands at most this many characters of the title to the print service.
+constexpr std::size_t kTitleLength = 31;
+
+std::string ToStdString(const QString& Text) {
+  return Text.toUtf8().toStdString();
+}
+
+// A CUPS destination by Qt's name for it, "queue" or "queue/instance".
+class CupsDest {
+public:
+  explicit CupsDest(const QString& Name) {
+    const QByteArray queue = Name.section(u'/', 0, 0).toUtf8();
+    const QByteArray instance = Name.section(u'/', 1).toUtf8();
+    dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                             instance.isEmpty() ? nullptr : instance.constData());
+  }
+  ~CupsDest() {
+    if (dest_ != nullptr) {
+      cupsFreeDests(1, dest_);
+    }
+  }
+  CupsDest(const CupsDest&) = delete;
+  CupsDest& operator=(const CupsDest&) = delete;
+
+  cups_dest_t* Get() const { return dest_; }
+
+private:
+  cups_dest_t* dest_ = nullptr;
+};
+
+// The resolution the printer is set to print at (its IPP default), or 0 when
+// the service does not say. Qt does not report it: its high-resolution PDF
+// stream always claims 1200 dpi.
+int DefaultResolution(const QString& Name) {
+  const CupsDest dest(Name);
+  if (dest.Get() == nullptr) {
+    return 0;
+  }
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.Get());
+  if (info == nullptr) {
+    return 0;
+  }
+  int dpi = 0;
+  ipp_attribute_t* attr =
+      cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.Get(), info, "printer-resolution");
+  if (attr != nullptr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
+    int yres = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    ippGetResolution(attr, 0, &yres, &units);
+    dpi = units == IPP_RES_PER_CM ? int(std::lround(yres * 2.54)) : yres;
+  }
+  cupsFreeDestInfo(info);
+  return dpi;
+}
+
+// The margins the printer cannot reach on the sheet, in millimetres, as the
+// sheet is fed (portrait); null when the print service does not say.
+std::optional<QMarginsF> DeviceMargins(const QString& Name, const QPageSize& Size) {
+  const CupsDest dest(Name);
+  if (dest.Get() == nullptr) {
+    return std::nullopt;
+  }
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.Get());
+  if (info == nullptr) {
+    return std::nullopt;
+  }
+  const QSizeF mm = Size.size(QPageSize::Millimeter);
+  cups_size_t media{};
+  const bool found = cupsGetDestMediaBySize(
+      CUPS_HTTP_DEFAULT, dest.Get(), info, int(std::lround(mm.width() * 100)),
+      int(std::lround(mm.height() * 100)), CUPS_MEDIA_FLAGS_DEFAULT, &media);
+  cupsFreeDestInfo(info);
+  if (!found) {
+    return std::nullopt;
+  }
+  // CUPS measures in hundredths of a millimetre.
+  return QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0;
+}
+
+// The printable area of the page as it is printed, in millimetres from the
+// page's top-left corner. A landscape page is turned a quarter anticlockwise
+// on the sheet (the IPP rule), so its top lies along the sheet's left edge.
+QRectF PrintableArea(const QPageLayout& Layout, const QMarginsF& Portrait) {
+  const QRectF page = Layout.fullRect(QPageLayout::Millimeter);
+  const QMarginsF margins =
+      Layout.orientation() == QPageLayout::Landscape
+          ? QMarginsF(Portrait.bottom(), Portrait.left(), Portrait.top(), Portrait.right())
+          : Portrait;
+  return page.marginsRemoved(margins);
+}
+
+// Hands the finished page to the print service as Qt would, with the
+// destination's own defaults (an lpoptions instance) under the job's options.
+void Submit(const QString& Name, const QString& File, const QString& Title,
+            const QPageLayout& Layout) {
+  const CupsDest dest(Name);
+  if (dest.Get() == nullptr) {
+    throw PrinterError::NotAvailable();
+  }
+  cups_option_t* options = nullptr;
+  int count = 0;
+  for (int i = 0; i < dest.Get()->num_options; ++i) {
+    count =
+        cupsAddOption(dest.Get()->options[i].name, dest.Get()->options[i].value, count, &options);
+  }
+  const QByteArray media = Layout.pageSize().key().toUtf8();
+  count = cupsAddOption("media", media.constData(), count, &options);
+  if (Layout.orientation() == QPageLayout::Landscape) {
+    count = cupsAddOption("landscape", "", count, &options);
+  }
+  const int job =
+      cupsPrintFile2(CUPS_HTTP_DEFAULT, dest.Get()->name, File.toLocal8Bit().constData(),
+                     Title.toUtf8().constData(), count, options);
+  cupsFreeOptions(count, options);
+  if (job == 0) {
+    throw PrinterError::NotAvailable();
+  }
+}
+
+} // namespace
+
+// A printer set up for the current choice: the page in full-page mode, with
+// the printable area that the canvas's origin goes to.
+struct QtPrinter::Page {
+  std::unique_ptr<QPrinter> printer;
+  QRectF printable; // millimetres from the page's top-left corner
+  int dpi = 0;
+};
+
+// One open job: the page is written to a file of our own and handed to the
+// print service only by EndDoc, so that an aborted job never reaches it (Qt's
+// own abort cannot stop its CUPS engine from sending the page).
+struct QtPrinter::Job {
+  Page page;
+  QString printerName;
+  QTemporaryFile file;
+  QPainter painter;
+};
+
+QtPrinter::QtPrinter() = default;
+
+QtPrinter::~QtPrinter() {
+  Abort();
+}
+
+std::vector<std::string> QtPrinter::Printers() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+    names.push_back(ToStdString(name));
+  }
+  return names;
+}
+
+const QString& QtPrinter::CurrentPrinter() {
+  if (current_.isEmpty()) {
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+      throw PrinterError::NoDefaultPrinter();
+    }
+    current_ = name;
+  }
+  return current_;
+}
+
+void QtPrinter::CheckAvailable(const QString& Name) const {
+  if (!QPrinterInfo::availablePrinterNames().contains(Name)) {
+    throw PrinterError::NotAvailable();
+  }
+}
+
+void QtPrinter::CheckNotPrinting() const {
+  if (Printing()) {
+    throw PrinterError::Printing();
+  }
+}
+
+int QtPrinter::PrinterIndex() {
+  const QString& name = CurrentPrinter();
+  const int index = int(QPrinterInfo::availablePrinterNames().indexOf(name));
+  if (index < 0) {
+    throw PrinterError::NotAvailable();
+  }
+  return index;
+}
+
+void QtPrinter::SetPrinterIndex(int Index) {
+  CheckNotPrinting();
+  if (Index == -1) {
+    current_.clear();
+    CurrentPrinter();
+    return;
+  }
+  const QStringList names = QPrinterInfo::availablePrinterNames();
+  if (Index < 0 || Index >= names.size()) {
+    throw PrinterError::NotAvailable();
+  }
+  current_ = names[Index];
+}
+
+std::vector<std::string> QtPrinter::Fonts() {
+  CurrentPrinter();
+  // Qt embeds the glyphs of every font it prints with, so each installed
+  // family prints on any printer; private system families are not for users.
+  std::vector<std::string> fonts;
+  for (const QString& family : QFontDatabase::families()) {
+    if (!QFontDatabase::isPrivateFamily(family)) {
+      fonts.push_back(ToStdString(family));
+    }
+  }
+  return fonts;
+}
+
+void QtPrinter::SetTitle(const std::string& Title) {
+  title_ = QString::fromUtf8(Title);
+  // Cut by characters, not bytes, so that no character is split.
+  const std::u32string characters = title_.toStdU32String();
+  if (characters.size() > kTitleLength) {
+    title_ = QString::fromStdU32String(characters.substr(0, kTitleLength));
+  }
+}
+
+void QtPrinter::SetLandscape() {
+  CheckNotPrinting();
+  CheckAvailable(CurrentPrinter());
+  landscape_ = true;
+}
+
+QtPrinter::Page QtPrinter::SetUpPage() {
+  const QString& name = CurrentPrinter();
+  CheckAvailable(name);
+  Page page;
+  page.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrinter& printer = *page.printer;
+  printer.setPrinterName(name);
+  if (!printer.isValid() || printer.printerName() != name) {
+    throw PrinterError::NotAvailable();
+  }
+  const int dpi = DefaultResolution(name);
+  if (dpi > 0) {
+    printer.setResolution(dpi);
+  }
+  page.dpi = printer.resolution();
+  // Qt's margins are wider than the device's and, in landscape, not turned
+  // with the page; the canvas places its origin itself.
+  QPageLayout portrait = printer.pageLayout();
+  portrait.setUnits(QPageLayout::Millimeter);
+  const QMarginsF portraitMargins =
+      DeviceMargins(name, portrait.pageSize()).value_or(portrait.minimumMargins());
+  printer.setFullPage(true);
+  printer.setDocName(title_);
+  printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+  page.printable = PrintableArea(printer.pageLayout(), portraitMargins);
+  return page;
+}
+
+void QtPrinter::BeginDoc() {
+  CheckNotPrinting();
+  auto job = std::make_unique<Job>();
+  job->page = SetUpPage();
+  job->printerName = current_;
+  job->file.setFileTemplate(QDir::tempPath() + QStringLiteral("/velkori-XXXXXX.prn"));
+  // A name without ".pdf" keeps the printer's own engine and page layout, and
+  // keeps Qt from sending the page to the print service itself.
+  if (!job->file.open()) {
+    throw PrinterError::NotAvailable();
+  }
+  job->page.printer->setOutputFileName(job->file.fileName());
+  if (!job->painter.begin(job->page.printer.get())) {
+    throw PrinterError::NotAvailable();
+  }
+  // Device units start at the printable area's corner, as on a printer's device context.
+  const double pixelsPerMm = job->page.dpi / 25.4;
+  job->painter.translate(job->page.printable.topLeft() * pixelsPerMm);
+  canvas_.Attach(&job->painter, job->page.dpi);
+  job_ = std::move(job);
+}
+
+TCanvas& QtPrinter::Canvas() {
+  return canvas_;
+}
+
+void QtPrinter::SetLometric() {
+  if (!Printing()) {
+    throw std::logic_error("SetLometric outside a print job");
+  }
+  canvas_.SetLometric(job_->page.dpi, job_->page.dpi);
+}
+
+int QtPrinter::VertSize() {
+  const QRectF printable = Printing() ? job_->page.printable : SetUpPage().printable;
+  // Whole millimetres; the epsilon keeps 210 from becoming 209.99999.
+  return int(std::floor(printable.height() + 1e-6));
+}
+
+int QtPrinter::LogPixelsY() {
+  return Printing() ? job_->page.dpi : SetUpPage().dpi;
+}
+
+void QtPrinter::CloseJob() {
+  canvas_.Attach(nullptr, 0);
+  if (job_->painter.isActive()) {
+    job_->painter.end();
+  }
+}
+
+void QtPrinter::EndDoc() {
+  if (!Printing()) {
+    throw std::logic_error("EndDoc without a print job");
+  }
+  CloseJob();
+  const std::unique_ptr<Job> job = std::move(job_);
+  if (job->page.printer->printerState() == QPrinter::Error) {
+    throw PrinterError::NotAvailable();
+  }
+  Submit(job->printerName, job->file.fileName(), title_, job->page.printer->pageLayout());
+}
+
+void QtPrinter::Abort() {
+  if (!Printing()) {
+    return;
+  }
+  CloseJob();
+  // The file goes with the job; nothing reached the print service.
+  job_.reset();
+}
+
+} // namespace velkori
