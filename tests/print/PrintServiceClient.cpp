@@ -22,8 +22,7 @@ std::string PrintServiceFolder() {
 
 std::vector<JobRecord> JobRecords() {
   cups_job_t* jobs = nullptr;
-  const int count =
-      cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
   if (count < 0) {
     throw std::runtime_error(std::string("cannot read the job records: ") + cupsLastErrorString());
   }
@@ -114,6 +113,8 @@ void ScratchPrinter::Remove() {
   }
 }
 
-void ScratchPrinter::RejectJobs() { RunCommand("cupsreject", {name_}); }
+void ScratchPrinter::RejectJobs() {
+  RunCommand("cupsreject", {name_});
+}
 
 } // namespace velkori::test

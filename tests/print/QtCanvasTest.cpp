@@ -23,7 +23,9 @@ QImage BlankImage(int Width, int Height) {
 }
 
 // Dark in every channel: drawn black, neither white nor the untouched red.
-bool IsInk(QRgb Pixel) { return qRed(Pixel) < 128 && qGreen(Pixel) < 128 && qBlue(Pixel) < 128; }
+bool IsInk(QRgb Pixel) {
+  return qRed(Pixel) < 128 && qGreen(Pixel) < 128 && qBlue(Pixel) < 128;
+}
 
 // The box of the ink pixels.
 QRect InkBox(const QImage& Image) {
