@@ -156,6 +156,7 @@ struct QtPrinter::Page {
 struct QtPrinter::Job {
   Page page;
   QString printerName;
+  QString title; // as it was when the job began
   QTemporaryFile file;
   QPainter painter;
 };
@@ -281,6 +282,7 @@ void QtPrinter::BeginDoc() {
   auto job = std::make_unique<Job>();
   job->page = SetUpPage();
   job->printerName = current_;
+  job->title = title_;
   job->file.setFileTemplate(QDir::tempPath() + QStringLiteral("/velkori-XXXXXX.prn"));
   // A name without ".pdf" keeps the printer's own engine and page layout, and
   // keeps Qt from sending the page to the print service itself.
@@ -319,32 +321,30 @@ int QtPrinter::LogPixelsY() {
   return Printing() ? job_->page.dpi : SetUpPage().dpi;
 }
 
-void QtPrinter::CloseJob() {
+bool QtPrinter::FinishPage(Job& Finished) {
   canvas_.Attach(nullptr, 0);
-  if (job_->painter.isActive()) {
-    job_->painter.end();
-  }
+  return Finished.painter.end() && Finished.page.printer->printerState() != QPrinter::Error;
 }
 
 void QtPrinter::EndDoc() {
   if (!Printing()) {
     throw std::logic_error("EndDoc without a print job");
   }
-  CloseJob();
   const std::unique_ptr<Job> job = std::move(job_);
-  if (job->page.printer->printerState() == QPrinter::Error) {
+  // A page that could not be written completely is not sent at all.
+  if (!FinishPage(*job)) {
     throw PrinterError::NotAvailable();
   }
-  Submit(job->printerName, job->file.fileName(), title_, job->page.printer->pageLayout());
+  Submit(job->printerName, job->file.fileName(), job->title, job->page.printer->pageLayout());
 }
 
 void QtPrinter::Abort() {
   if (!Printing()) {
     return;
   }
-  CloseJob();
   // The file goes with the job; nothing reached the print service.
-  job_.reset();
+  const std::unique_ptr<Job> job = std::move(job_);
+  FinishPage(*job);
 }
 
 } // namespace velkori

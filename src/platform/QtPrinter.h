@@ -48,7 +48,8 @@ private:
   void CheckAvailable(const QString& Name) const;
   void CheckNotPrinting() const;
   Page SetUpPage();
-  void CloseJob();
+  // Ends the page and detaches the canvas; true when all of it reached its file.
+  bool FinishPage(Job& Finished);
 
   QString current_; // empty until a printer is chosen or the default is resolved
   QString title_;
