@@ -7,9 +7,9 @@
 # Everything lives in <folder>: configuration, spool, cache, state, logs, the
 # socket <folder>/cups.sock and the PDF printer's output <folder>/pdf. The
 # full configuration has two printers, "Velkori-PDF" (the default, a cups-pdf
-# queue writing into <folder>/pdf) and "Velkori-Margins" (the same with
-# margins, printing into <folder>/pdf as well); "empty" starts one
-# without any printer. cups-pdf only reads its settings from /etc/cups, so a
+# queue writing into <folder>/pdf) and "Velkori-Margins" (the same output, but
+# margins of 5, 10, 12 and 15 mm on the left, bottom, right and top of the A4
+# sheet); "empty" starts one without any printer. cups-pdf only reads its settings from /etc/cups, so a
 # queue's settings go to /etc/cups/cups-pdf-<tag>.conf, removed on stop.
 set -eu
 
@@ -19,6 +19,11 @@ usage() {
 }
 
 [ $# -ge 2 ] || usage
+if [ "$(id -u)" -ne 0 ]; then
+  # cupsd drops to lp itself, and cups-pdf reads its settings only from /etc/cups.
+  echo "the test print service needs root" >&2
+  exit 1
+fi
 action=$1
 folder=$2
 variant=${3:-full}
@@ -30,7 +35,16 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
 
 export CUPS_SERVER="$folder/cups.sock"
 
+# A folder this script made (or an empty one): the only kind it removes.
+is_service_folder() {
+  [ ! -e "$folder" ] || [ -f "$folder/etc/cups-files.conf" ] || [ -z "$(ls -A "$folder")" ]
+}
+
 stop_service() {
+  if ! is_service_folder; then
+    echo "$folder is not a test print service folder; left alone" >&2
+    exit 1
+  fi
   if [ -f "$folder/cupsd.pid" ]; then
     pid=$(cat "$folder/cupsd.pid")
     if kill "$pid" 2>/dev/null; then
