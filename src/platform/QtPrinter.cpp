@@ -51,53 +51,54 @@ private:
   cups_dest_t* dest_ = nullptr;
 };
 
-// The resolution the printer is set to print at (its IPP default), or 0 when
-// the service does not say. Qt does not report it: its high-resolution PDF
-// stream always claims 1200 dpi.
-int DefaultResolution(const QString& Name) {
-  const CupsDest dest(Name);
-  if (dest.Get() == nullptr) {
+// What Qt does not tell about a printer, from the print service itself.
+struct DeviceFacts {
+  // The resolution it is set to print at (its IPP default), 0 when unknown;
+  // Qt's high-resolution PDF stream always claims 1200 dpi.
+  int Dpi = 0;
+  // The margins it cannot reach on the sheet of the given size, in
+  // millimetres, as the sheet is fed (portrait); Qt rounds them to points,
+  // and in landscape it does not turn them with the page.
+  std::optional<QMarginsF> Margins;
+};
+
+int DefaultResolution(cups_dest_t* Dest, cups_dinfo_t* Info) {
+  ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, Dest, Info, "printer-resolution");
+  if (attr == nullptr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION) {
     return 0;
   }
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.Get());
-  if (info == nullptr) {
-    return 0;
-  }
-  int dpi = 0;
-  ipp_attribute_t* attr =
-      cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.Get(), info, "printer-resolution");
-  if (attr != nullptr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
-    int yres = 0;
-    ipp_res_t units = IPP_RES_PER_INCH;
-    ippGetResolution(attr, 0, &yres, &units);
-    dpi = units == IPP_RES_PER_CM ? int(std::lround(yres * 2.54)) : yres;
-  }
-  cupsFreeDestInfo(info);
-  return dpi;
+  int yres = 0;
+  ipp_res_t units = IPP_RES_PER_INCH;
+  ippGetResolution(attr, 0, &yres, &units);
+  return units == IPP_RES_PER_CM ? int(std::lround(yres * 2.54)) : yres;
 }
 
-// The margins the printer cannot reach on the sheet, in millimetres, as the
-// sheet is fed (portrait); null when the print service does not say.
-std::optional<QMarginsF> DeviceMargins(const QString& Name, const QPageSize& Size) {
+std::optional<QMarginsF> SheetMargins(cups_dest_t* Dest, cups_dinfo_t* Info,
+                                      const QPageSize& Size) {
+  const QSizeF mm = Size.size(QPageSize::Millimeter);
+  cups_size_t media{};
+  // CUPS measures in hundredths of a millimetre.
+  if (!cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, Dest, Info, int(std::lround(mm.width() * 100)),
+                              int(std::lround(mm.height() * 100)), CUPS_MEDIA_FLAGS_DEFAULT,
+                              &media)) {
+    return std::nullopt;
+  }
+  return QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0;
+}
+
+DeviceFacts QueryDevice(const QString& Name, const QPageSize& Size) {
   const CupsDest dest(Name);
   if (dest.Get() == nullptr) {
-    return std::nullopt;
+    return {};
   }
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.Get());
   if (info == nullptr) {
-    return std::nullopt;
+    return {};
   }
-  const QSizeF mm = Size.size(QPageSize::Millimeter);
-  cups_size_t media{};
-  const bool found = cupsGetDestMediaBySize(
-      CUPS_HTTP_DEFAULT, dest.Get(), info, int(std::lround(mm.width() * 100)),
-      int(std::lround(mm.height() * 100)), CUPS_MEDIA_FLAGS_DEFAULT, &media);
+  const DeviceFacts facts{DefaultResolution(dest.Get(), info),
+                          SheetMargins(dest.Get(), info, Size)};
   cupsFreeDestInfo(info);
-  if (!found) {
-    return std::nullopt;
-  }
-  // CUPS measures in hundredths of a millimetre.
-  return QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0;
+  return facts;
 }
 
 // The printable area of the page as it is printed, in millimetres from the
@@ -259,17 +260,15 @@ QtPrinter::Page QtPrinter::SetUpPage() {
   if (!printer.isValid() || printer.printerName() != name) {
     throw PrinterError::NotAvailable();
   }
-  const int dpi = DefaultResolution(name);
-  if (dpi > 0) {
-    printer.setResolution(dpi);
-  }
-  page.dpi = printer.resolution();
-  // Qt's margins are wider than the device's and, in landscape, not turned
-  // with the page; the canvas places its origin itself.
   QPageLayout portrait = printer.pageLayout();
   portrait.setUnits(QPageLayout::Millimeter);
-  const QMarginsF portraitMargins =
-      DeviceMargins(name, portrait.pageSize()).value_or(portrait.minimumMargins());
+  const DeviceFacts facts = QueryDevice(name, portrait.pageSize());
+  if (facts.Dpi > 0) {
+    printer.setResolution(facts.Dpi);
+  }
+  page.dpi = printer.resolution();
+  // The canvas places its origin itself, at the corner the device can reach.
+  const QMarginsF portraitMargins = facts.Margins.value_or(portrait.minimumMargins());
   printer.setFullPage(true);
   printer.setDocName(title_);
   printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
