@@ -4,7 +4,7 @@
 # ImageMagick's import.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-binary="${1:-$top/build-release/src/velkori}"
+binary="$(realpath "${1:-$top/build-release/src/velkori}")"
 Xvfb :98 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT

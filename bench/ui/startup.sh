@@ -7,7 +7,7 @@
 #   bench/ui/startup.sh [path/to/velkori] [runs]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
-binary="${1:-$top/build-release/src/velkori}"
+binary="$(realpath "${1:-$top/build-release/src/velkori}")"
 runs="${2:-7}"
 work="$(mktemp -d)"
 trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cstdint>
@@ -106,11 +107,48 @@ void QtCanvas::MoveTo(int X, int Y) {
   position_ = QPoint(X, Y);
 }
 
+namespace {
+
+// The pixels of a line on screen: every pixel from the start up to, but not
+// including, the end, whichever way the line runs. Qt's own aliased lines
+// drop the pixel at the end with the larger x or y, which is the start pixel
+// of a line drawn leftward or upward.
+QPolygon LinePixels(QPoint from, QPoint to) {
+  QPolygon pixels;
+  const int dx = std::abs(to.x() - from.x());
+  const int dy = -std::abs(to.y() - from.y());
+  const int stepX = from.x() < to.x() ? 1 : -1;
+  const int stepY = from.y() < to.y() ? 1 : -1;
+  int error = dx + dy;
+  QPoint at = from;
+  while (at != to) {
+    pixels << at;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      at.rx() += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      at.ry() += stepY;
+    }
+  }
+  return pixels;
+}
+
+} // namespace
+
 void QtCanvas::LineTo(int X, int Y) {
   QPainter& painter = Painter();
   painter.setWorldTransform(toDevice_);
   ApplyPen();
-  painter.drawLine(position_, QPoint(X, Y));
+  if (lometric_) {
+    painter.drawLine(position_, QPoint(X, Y));
+  } else if (penStyle_ == TPenStyle::psSolid) {
+    painter.drawPoints(LinePixels(position_, QPoint(X, Y)));
+  } else {
+    painter.drawLine(position_, QPoint(X, Y));
+  }
   position_ = QPoint(X, Y);
 }
 

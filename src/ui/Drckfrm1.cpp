@@ -122,8 +122,14 @@ void TDruckForm1::ConnectHandlers() {
 void TDruckForm1::FormCreate(QObject* /*Sender*/) {
   RunHandler([this] { setFixedSize(kOuterWidth, kOuterHeight); });
   RunHandler([] { ProfilFiles = new TStringList(); });
-  RunHandler([this] { FillPrinterList(); });
-  RunHandler([this] { FillFontList(); });
+  bool printerFound = false;
+  RunHandler([this, &printerFound] {
+    FillPrinterList();
+    printerFound = true;
+  });
+  if (printerFound) { // the fonts are those of the current printer
+    RunHandler([this] { FillFontList(); });
+  }
   RunHandler([this] { ReadSettings(settingsPath_, {ComboBox2, CheckBox1, Edit1, Edit2, Edit3}); });
   RunHandler([this] { ScanProfiles(); });
   ListBox1->setFocus(Qt::OtherFocusReason);
@@ -227,8 +233,15 @@ void TDruckForm1::PaintProfil(QObject* /*Sender*/) {
 bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !restoringFocus_ &&
       IsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
-    // Checked once the focus has arrived, so that the check knows where it went.
-    QTimer::singleShot(0, this, [this, watched] { RunHandler([&] { EditExit(watched); }); });
+    // Checked once the focus has arrived, so that the check knows where it went:
+    // only a move to another control of this window counts (not a dialog, not
+    // the window closing).
+    QTimer::singleShot(0, this, [this, watched] {
+      const QWidget* now = QApplication::focusWidget();
+      if (now != nullptr && now != watched && now->window() == this) {
+        RunHandler([&] { EditExit(watched); });
+      }
+    });
   }
   return QMainWindow::eventFilter(watched, event);
 }

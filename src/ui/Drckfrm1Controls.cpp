@@ -3,6 +3,7 @@
 #include "ui/Drckfrm1.h"
 
 #include "ui/ItemHeight.h"
+#include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ void TDruckForm1::CreateControls() {
 
 void TDruckForm1::CreateProfileGroup(QWidget* client) {
   GroupBox4 = MakeGroup(client, "GroupBox4", QStringLiteral("Pro&fil"), {5, 1, 250, 304});
-  ListBox1 = Named(new QListWidget(GroupBox4), "ListBox1", {12, 21, 226, 139});
+  ListBox1 = Named(new TListBox(GroupBox4), "ListBox1", {12, 21, 226, 139});
   ListBox1->setItemDelegate(new TItemHeightDelegate(kItemHeight, ListBox1));
   ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

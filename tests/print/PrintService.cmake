@@ -15,8 +15,9 @@ include_guard(GLOBAL)
 # Sockets need short paths, so the folders go to /tmp, named after the build.
 string(MD5 _velkori_print_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${_velkori_print_hash}" 0 12 _velkori_print_hash)
-set(_velkori_print_root "/tmp/velkori-cups-${_velkori_print_hash}")
-set(_velkori_print_script "${CMAKE_CURRENT_LIST_DIR}/print-service.sh")
+# Cached, so that tests in other folders see them when they call the function below.
+set(_velkori_print_root "/tmp/velkori-cups-${_velkori_print_hash}" CACHE INTERNAL "")
+set(_velkori_print_script "${CMAKE_CURRENT_LIST_DIR}/print-service.sh" CACHE INTERNAL "")
 
 function(_velkori_add_print_service fixture folder variant)
   add_test(NAME ${fixture}_start COMMAND ${_velkori_print_script} start ${folder} ${variant})

@@ -34,7 +34,9 @@ TDruckForm1& TFormFixture::Open() {
   AboutBox = new TAboutBox(form_.get());
   form_->show();
   form_->activateWindow();
-  QTest::qWaitForWindowActive(form_.get());
+  if (!QTest::qWaitForWindowActive(form_.get())) {
+    qWarning("the main window did not become active");
+  }
   return *form_;
 }
 

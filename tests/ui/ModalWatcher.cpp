@@ -35,13 +35,28 @@ void TModalWatcher::Poll() {
       box->reject();
     }
   } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-    if (OnFileDialog) {
-      OnFileDialog(dialog);
-    } else {
-      dialog->reject();
+    if (dialog == scripted_) {
+      return; // still at work on it
     }
+    if (!OnFileDialog) {
+      dialog->reject();
+      return;
+    }
+    // Outside this timer's slot: a question the script causes must find the
+    // watcher free to answer it.
+    scripted_ = dialog;
+    QPointer<QFileDialog> guarded(dialog);
+    QTimer::singleShot(0, this, [this, guarded] {
+      if (guarded) {
+        OnFileDialog(guarded);
+      }
+      if (guarded && guarded->isVisible()) {
+        guarded->reject(); // the script left it open: do not loop on it
+      }
+      scripted_ = nullptr;
+    });
   } else if (auto* other = qobject_cast<QDialog*>(modal)) {
-    ++OtherDialogs;
+    OtherDialogs.append(other);
     other->reject();
   }
 }

@@ -2,9 +2,11 @@
 // Answers the modal dialogs that a test's actions open: records every message
 // box (caption, text, icon, buttons) and closes it with its default answer, and
 // lets a test script the file dialog.
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -27,12 +29,13 @@ public:
   std::function<void(QFileDialog*)> OnFileDialog;
   // The answer given to questions (boxes with Yes/No); OK boxes get OK.
   QMessageBox::StandardButton Answer = QMessageBox::No;
-  // Counts the modal dialogs of other kinds (the Info box) it closed.
-  int OtherDialogs = 0;
+  // The modal dialogs of other kinds (the Info box) it closed, in order.
+  QList<QDialog*> OtherDialogs;
 
   QStringList Texts() const;
 
 private:
   void Poll();
   QTimer timer_;
+  QDialog* scripted_ = nullptr; // the file dialog the script is working on
 };

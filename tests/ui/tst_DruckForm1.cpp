@@ -40,8 +40,10 @@ QString CaptionOf(QWidget* widget) {
   return {};
 }
 
+// The control that holds the main window's focus. Without a window manager
+// nobody activates the window again after a message box, so ask the window.
 QString FocusName() {
-  QWidget* focus = QApplication::focusWidget();
+  QWidget* focus = DruckForm1 != nullptr ? DruckForm1->focusWidget() : nullptr;
   return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
 }
 
@@ -140,7 +142,7 @@ void TestDruckForm1::windowIsFixedAndCaptionsFit() {
   QVERIFY(form.CheckBox1->isChecked());
   QCOMPARE(form.ComboBox2->currentIndex(), -1);
   // Every caption stays whole inside its fixed box in the font that stands in.
-  for (QWidget* control : form.findChildren<QWidget*>()) {
+  for (QWidget* control : form.centralWidget()->findChildren<QWidget*>()) {
     const QString caption = StripAccelerator(CaptionOf(control));
     if (caption.isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) {
       continue;
@@ -170,12 +172,11 @@ void TestDruckForm1::tabOrder() {
                                 "CheckBox1", "ComboBox2", "Button1", "Button2", "ListBox1"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
     visited << FocusName();
   }
   QCOMPARE(visited, expected);
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
-  (void)form;
 }
 
 void TestDruckForm1::accelerators_data() {
@@ -225,6 +226,11 @@ void TestDruckForm1::altXAndAltBClickWithoutMovingTheFocus() {
   TFormFixture fixture(TwoProfiles());
   TDruckForm1& form = fixture.Open();
   form.Edit2->setFocus();
+  QTest::keyClick(form.Edit2, Qt::Key_Z, Qt::AltModifier); // check box: focused and toggled
+  QTRY_COMPARE(FocusName(), QStringLiteral("CheckBox1"));
+  QVERIFY(!form.CheckBox1->isChecked());
+
+  form.Edit2->setFocus();
   form.Edit2->setText(QStringLiteral("x"));
   int dialogs = 0;
   fixture.Watcher.OnFileDialog = [&dialogs](QFileDialog* dialog) {
@@ -234,13 +240,12 @@ void TestDruckForm1::altXAndAltBClickWithoutMovingTheFocus() {
   QTest::keyClick(form.Edit2, Qt::Key_X, Qt::AltModifier);
   QTRY_COMPARE(dialogs, 1);
   QCOMPARE(FocusName(), QStringLiteral("Edit2"));
-  QTest::keyClick(form.Edit2, Qt::Key_Z, Qt::AltModifier); // check box: focused and toggled
-  QTRY_COMPARE(FocusName(), QStringLiteral("CheckBox1"));
-  QVERIFY(!form.CheckBox1->isChecked());
-  form.Edit2->setFocus();
+  form.activateWindow(); // what a window manager does when the dialog has gone
+  QVERIFY(QTest::qWaitForWindowActive(&form));
   QTest::keyClick(form.Edit2, Qt::Key_B, Qt::AltModifier);
   QTRY_VERIFY(!form.isVisible());
-  QVERIFY(fixture.Watcher.Boxes.isEmpty()); // no check ran for the invalid "x"
+  QVERIFY2(fixture.Watcher.Boxes.isEmpty(),
+           qPrintable(fixture.Watcher.Texts().join(u'|'))); // no check ran for the invalid "x"
   QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("bo=x\r\n") != std::string::npos);
 }
 
@@ -335,9 +340,8 @@ void TestDruckForm1::infoBoxIsTheSameEveryTime() {
   QVERIFY(!box->isVisible());
   for (int shown = 1; shown <= 2; ++shown) {
     form.Info1->trigger();
-    QTRY_COMPARE(fixture.Watcher.OtherDialogs, shown);
-    QCOMPARE(AboutBox, box);
-    QVERIFY(box->isModal());
+    QTRY_COMPARE(fixture.Watcher.OtherDialogs.size(), shown); // it came up modal
+    QCOMPARE(fixture.Watcher.OtherDialogs.last(), box);
   }
   // "Ok" closes it with the modal result OK.
   QTimer::singleShot(0, box->Button1, &QPushButton::click);

@@ -1,0 +1,49 @@
+// Start-up on a system without a default printer: the error is shown, and the
+// remaining start-up steps still run.
+#include "FormFixture.h"
+#include "ui/Application.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class TestNoDefaultPrinter : public QObject {
+  Q_OBJECT
+
+private slots:
+  void startUpGoesOnAfterTheError();
+};
+
+void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  TFormFixture fixture(TwoProfiles(), "[Velkori]\r\nt=123\r\nbo=3\r\n");
+  TDruckForm1& form = fixture.Open();
+  QCOMPARE(fixture.Watcher.Texts(),
+           QStringList{QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt.")});
+  QCOMPARE(form.ComboBox1->count(), 0);
+  QCOMPARE(form.Edit1->text(), QStringLiteral("123")); // the settings were read
+  QCOMPARE(form.Edit2->text(), QStringLiteral("3"));
+  QCOMPARE(form.ListBox1->count(), 2); // and the profiles listed
+  QCOMPARE(form.ListBox1->currentRow(), 0);
+
+  // Printing names the same cause, after the measurements have passed.
+  form.Button1->click();
+  QTRY_COMPARE(fixture.Watcher.Texts().size(), 2);
+  QCOMPARE(fixture.Watcher.Texts().last(),
+           QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+
+  // The close keeps what was read rather than writing the defaults.
+  form.close();
+  QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("t=123\r\nbo=3\r\n") !=
+          std::string::npos);
+}
+
+int main(int argc, char** argv) {
+  velkori::TApplication application(argc, argv);
+  TestNoDefaultPrinter test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_NoDefaultPrinter.moc"
