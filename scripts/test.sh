@@ -23,7 +23,5 @@ cmake --build "$top/build-asan" -j "$jobs"
     ctest --output-on-failure -L unit)
 
 echo "== Fuzzing the coordinate-file reader"
-cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELKORI_FUZZ=ON -DVELKORI_GUI_TESTS=OFF -DVELKORI_BENCH=OFF >/dev/null
-cmake --build "$top/build-fuzz" -j "$jobs"
+# The script configures its own clang build with the fuzzing instrumentation.
 bash "$top/tests/fuzz/run-fuzz.sh" "$top/build-fuzz" "${VELKORI_FUZZ_SECONDS:-60}"
