@@ -1,8 +1,8 @@
 #include "drawing/PrintRun.h"
 
-#include "MakeProfil.h"
 #include "drawing/Sheet.h"
 #include "platform/Errors.h"
+#include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
 #include <gmock/gmock.h>

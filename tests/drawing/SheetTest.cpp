@@ -1,7 +1,7 @@
 #include "drawing/Sheet.h"
 
-#include "MakeProfil.h"
 #include "platform/Errors.h"
+#include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
 #include <gmock/gmock.h>

@@ -2,8 +2,8 @@
 
 #include "drawing/SkinOffset.h"
 
-#include "MakeProfil.h"
 #include "platform/Errors.h"
+#include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 // Profiles and print requests made in code, and names that no other test uses.
 #include "drawing/PrintRun.h"
 #include "profile/Profil.h"
+#include "support/MakeProfil.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,19 +11,9 @@
 
 namespace velkori::test {
 
-inline TProfil MakeRib(std::initializer_list<std::pair<double, double>> Points) {
-  TProfil P;
-  for (const auto& [X, Y] : Points) {
-    P.X[P.Count] = X;
-    P.Y[P.Count] = Y;
-    ++P.Count;
-  }
-  return P;
-}
-
 // A rhombus 12 % thick: sharp leading and trailing edges on the chord line.
 inline TProfil Rhombus() {
-  return MakeRib({{1, 0}, {0.5, 0.06}, {0, 0}, {0.5, -0.06}, {1, 0}});
+  return MakeProfil({{1, 0}, {0.5, 0.06}, {0, 0}, {0.5, -0.06}, {1, 0}});
 }
 
 // The entries as a German user leaves them: 200 mm chord, skins 2 and 1,5 mm.
