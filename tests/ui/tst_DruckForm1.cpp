@@ -77,6 +77,7 @@ private slots:
   void folderWithProfileExtensionStopsTheScan();
   void settings_data();
   void settings();
+  void firstCloseWritesTheDefaultSettings_data();
   void firstCloseWritesTheDefaultSettings();
   void failedSettingsWriteIsShownAndTheWindowCloses();
 };
@@ -471,11 +472,27 @@ void TestDruckForm1::settings() {
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
 }
 
+void TestDruckForm1::firstCloseWritesTheDefaultSettings_data() {
+  QTest::addColumn<int>("path");
+  QTest::newRow("button Beenden") << 0;
+  QTest::newRow("menu Beenden") << 1;
+  QTest::newRow("Alt+B") << 2;
+  QTest::newRow("Alt+F4") << 3;
+  QTest::newRow("close box") << 4;
+}
+
 void TestDruckForm1::firstCloseWritesTheDefaultSettings() {
+  QFETCH(int, path);
   TFormFixture fixture(TwoProfiles());
   TDruckForm1& form = fixture.Open();
   QVERIFY(!std::filesystem::exists(fixture.SettingsPath()));
-  form.Ende1->trigger();
+  switch (path) {
+  case 0: QTest::mouseClick(form.Button2, Qt::LeftButton); break;
+  case 1: form.Ende1->trigger(); break;
+  case 2: QTest::keyClick(form.focusWidget(), Qt::Key_B, Qt::AltModifier); break;
+  case 3: QTest::keyClick(form.focusWidget(), Qt::Key_F4, Qt::AltModifier); break;
+  default: form.close(); // what the window manager asks for
+  }
   QTRY_VERIFY(!form.isVisible());
   QCOMPARE(fixture.Folder().Read("settings/velkori.Ini"), kFreshSettings);
 }
