@@ -2,22 +2,18 @@
 # Start-up time of the Release build: from the start of the process to the
 # main window shown on the X display, in a working folder of 2,000 profile
 # files and in an empty one. Prints the median of several runs of each and
-# their ratio. Needs xdotool and Xvfb (started here when no DISPLAY is set).
+# their ratio. Needs xdotool, and runs itself under xvfb-run when no DISPLAY is set.
 #
 #   bench/ui/startup.sh [path/to/velkori] [runs]
 set -euo pipefail
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+fi
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 binary="$(realpath "${1:-$top/build-release/src/velkori}")"
 runs="${2:-7}"
 work="$(mktemp -d)"
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:97
-  sleep 1
-fi
+trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/empty" "$work/many"
 /usr/bin/python3 - "$work/many" <<'PY'
@@ -38,9 +34,10 @@ PY
 time_to_window() {
   local folder=$1 start end pid
   start=$(date +%s%N)
-  (cd "$folder" && exec "$binary") >/dev/null 2>&1 &
+  (cd "$folder" && exec "$binary") >/dev/null 2>"$work/stderr" &
   pid=$!
   until xdotool search --onlyvisible --name "Quelmar's Velkori" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "velkori ended before showing its window:" >&2; cat "$work/stderr" >&2; exit 1; }
     sleep 0.002
   done
   end=$(date +%s%N)
