@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -341,19 +342,32 @@ void TDruckForm1::closeEvent(QCloseEvent* event) {
 
 void TDruckForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!outerSizeFitted_) {
-    outerSizeFitted_ = true;
+  if (!centred_) {
+    centred_ = true;
     if (const QScreen* screen = this->screen()) {
       move(screen->availableGeometry().center() - rect().center());
     }
-    QTimer::singleShot(0, this, &TDruckForm1::FitOuterSize);
   }
 }
 
 void TDruckForm1::FitOuterSize() {
-  // Where a window manager draws a frame, the frame counts into the outer size.
+  // Where a window manager draws a frame, the frame counts into the outer
+  // size. A frame taller than the classic one would cut off the bottom row of
+  // controls, so the window never gets smaller than its controls need.
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() > 0 || frame.height() > 0) {
-    setFixedSize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  const QSize inner = QSize(kOuterWidth, kOuterHeight) - frame;
+  const QSize fitted = inner.expandedTo(layout()->minimumSize());
+  if (minimumSize() != fitted || maximumSize() != fitted) {
+    setFixedSize(fitted);
   }
+}
+
+bool TDruckForm1::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // The window manager's frame becomes known once it has taken the window,
+  // which it shows by moving or activating it.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible()) {
+    FitOuterSize();
+  }
+  return handled;
 }

@@ -89,6 +89,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
   void CreateControls();
@@ -114,7 +115,7 @@ private:
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
-  bool outerSizeFitted_ = false;
+  bool centred_ = false;
 };
 
 extern TDruckForm1* DruckForm1;
