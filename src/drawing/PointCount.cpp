@@ -1,6 +1,6 @@
 #include "drawing/PointCount.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 int PointCount(const TProfil& P) {
   if (P.Count > kMaxPoints) {

@@ -1,7 +1,7 @@
 #include "drawing/Preview.h"
 
+#include "core/Checked.h"
 #include "drawing/PointCount.h"
-#include "platform/Checked.h"
 
 using velkori::AddInt;
 using velkori::SubInt;

@@ -1,8 +1,8 @@
 #include "drawing/PrintRun.h"
 
+#include "core/Checked.h"
+#include "core/Numbers.h"
 #include "drawing/Sheet.h"
-#include "platform/Checked.h"
-#include "platform/Numbers.h"
 
 using velkori::Divide;
 using velkori::MulInt;

@@ -1,8 +1,8 @@
 #include "drawing/Sheet.h"
 
+#include "core/Checked.h"
 #include "drawing/PointCount.h"
 #include "drawing/SkinLines.h"
-#include "platform/Checked.h"
 
 using velkori::AddInt;
 using velkori::SubInt;

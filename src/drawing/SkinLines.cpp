@@ -1,8 +1,8 @@
 #include "drawing/SkinLines.h"
 
+#include "core/Checked.h"
 #include "drawing/PointCount.h"
 #include "drawing/SkinOffset.h"
-#include "platform/Checked.h"
 
 using velkori::AddInt;
 using velkori::TCanvas;

@@ -1,6 +1,6 @@
 #include "drawing/SkinOffset.h"
 
-#include "platform/Checked.h"
+#include "core/Checked.h"
 
 using velkori::Divide;
 using velkori::SquareRoot;

@@ -1,7 +1,7 @@
 #include "dxf/DxfExport.h"
 
-#include "platform/Checked.h"
-#include "platform/TextFile.h"
+#include "core/Checked.h"
+#include "core/TextFile.h"
 
 #include <initializer_list>
 #include <vector>

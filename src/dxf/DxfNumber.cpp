@@ -1,6 +1,6 @@
 #include "dxf/DxfExport.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <array>
 #include <cmath>

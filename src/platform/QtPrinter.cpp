@@ -1,6 +1,6 @@
 #include "platform/QtPrinter.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <QDir>
 #include <QFontDatabase>

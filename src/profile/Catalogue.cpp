@@ -1,7 +1,7 @@
 #include "profile/Catalogue.h"
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "core/Errors.h"
+#include "core/TextFile.h"
 #include "profile/ProfilReader.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "profile/Profil.h"
 
-#include "platform/Checked.h"
-#include "platform/Numbers.h"
-#include "platform/ProgramPath.h"
+#include "core/Checked.h"
+#include "core/Numbers.h"
+#include "core/ProgramPath.h"
 #include "profile/ProfilReader.h"
 
 #include <memory>

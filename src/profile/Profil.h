@@ -1,7 +1,7 @@
 #pragma once
 // The profile record and the reader of the two coordinate file formats.
-#include "platform/Real48.h"
-#include "platform/TextFile.h"
+#include "core/Real48.h"
+#include "core/TextFile.h"
 
 #include <cstdint>
 #include <string>

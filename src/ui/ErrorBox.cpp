@@ -1,6 +1,6 @@
 #include "ui/ErrorBox.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #include "ui/Settings.h"
 
-#include "platform/Encoding.h"
-#include "platform/IniFile.h"
-#include "platform/ProgramPath.h"
+#include "core/Encoding.h"
+#include "core/IniFile.h"
+#include "core/ProgramPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "drawing/PrintRun.h"
 
+#include "core/Errors.h"
 #include "drawing/Sheet.h"
-#include "platform/Errors.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 

@@ -1,6 +1,6 @@
 #include "drawing/Sheet.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 

@@ -2,7 +2,7 @@
 
 #include "drawing/SkinOffset.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 

@@ -1,5 +1,5 @@
+#include "core/Errors.h"
 #include "dxf/DxfExport.h"
-#include "platform/Errors.h"
 #include "support/ExpectThrowMsg.h"
 
 #include <clocale>

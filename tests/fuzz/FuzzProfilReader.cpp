@@ -2,7 +2,7 @@
 // both as a ".DAT" and as a ".KOO" file. The reader may raise the program's
 // own errors (range, overflow); anything else, or a record that breaks its
 // invariants, is a finding.
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "profile/ProfilReader.h"
 
 #include <cmath>

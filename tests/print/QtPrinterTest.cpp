@@ -3,7 +3,7 @@
 #include "platform/QtPrinter.h"
 #include "PrintRequests.h"
 #include "PrintServiceClient.h"
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 
 #include <gtest/gtest.h>

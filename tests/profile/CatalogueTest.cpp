@@ -1,7 +1,7 @@
 // The catalogue of a folder: which entries, in which order, under which names,
 // and what is kept when an entry cannot be read.
 #include "profile/Catalogue.h"
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 // Loading a file into a record: the two formats by extension, files that
 // cannot be opened, and loads abandoned by an error.
-#include "platform/Errors.h"
+#include "core/Errors.h"
 #include "profile/Profil.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
 // The coordinate file format, read from memory: name line, separators, number
 // syntax, byte 26 and the percent files.
-#include "platform/Real48.h"
+#include "core/Real48.h"
 #include "profile/ProfilReader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/Real48.h"
+#include "core/Real48.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cmath>
 

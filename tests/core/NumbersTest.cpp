@@ -1,5 +1,5 @@
-#include "platform/Numbers.h"
-#include "platform/Errors.h"
+#include "core/Numbers.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 
 #include <clocale>

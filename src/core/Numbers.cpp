@@ -1,6 +1,6 @@
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cctype>
 #include <clocale>

@@ -1,6 +1,6 @@
-#include "platform/TextFile.h"
+#include "core/TextFile.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/Encoding.h"
+#include "core/Encoding.h"
 
 #include <cstdint>
 

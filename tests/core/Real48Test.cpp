@@ -1,5 +1,5 @@
-#include "platform/Real48.h"
-#include "platform/Errors.h"
+#include "core/Real48.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 
 #include <cmath>

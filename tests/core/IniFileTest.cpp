@@ -1,5 +1,5 @@
-#include "platform/IniFile.h"
-#include "platform/Errors.h"
+#include "core/IniFile.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Checked.h"
+#include "core/Checked.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cmath>
 

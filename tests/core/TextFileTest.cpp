@@ -1,5 +1,5 @@
-#include "platform/TextFile.h"
-#include "platform/Errors.h"
+#include "core/TextFile.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
 
-#include "platform/Errors.h"
-#include "platform/Numbers.h"
-#include "platform/TextFile.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
+#include "core/TextFile.h"
 
 #include <cerrno>
 #include <optional>

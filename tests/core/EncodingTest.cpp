@@ -1,5 +1,5 @@
-#include "platform/Encoding.h"
-#include "platform/ProgramPath.h"
+#include "core/Encoding.h"
+#include "core/ProgramPath.h"
 
 #include <gtest/gtest.h>
 

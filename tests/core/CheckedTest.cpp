@@ -1,5 +1,5 @@
-#include "platform/Checked.h"
-#include "platform/Errors.h"
+#include "core/Checked.h"
+#include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 
 #include <gtest/gtest.h>

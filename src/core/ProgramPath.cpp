@@ -1,4 +1,4 @@
-#include "platform/ProgramPath.h"
+#include "core/ProgramPath.h"
 
 #include <filesystem>
 
