@@ -1,5 +1,6 @@
 #include "ui/About.h"
 
+#include "core/Version.h"
 #include "ui/AppIcon.h"
 #include "ui/FormFont.h"
 
@@ -39,7 +40,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProductName->setFont(productFont);
   ProductName->setStyleSheet(QStringLiteral("color: black"));
 
-  Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.3"), {140, 33, 79, 16});
+  Version =
+      MakeLabel(Panel1, "Version", QStringLiteral("Version ") + QLatin1String(velkori::kVersion),
+                {140, 33, 79, 16});
   Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("© 2026 die Velkori-Entwickler"),
                         {16, 80, 225, 16});
   Comments =

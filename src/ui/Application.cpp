@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "core/Version.h"
 #include "ui/AppIcon.h"
 #include "ui/ErrorBox.h"
 
@@ -13,6 +14,7 @@ namespace velkori {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Velkori"));
+  setApplicationVersion(QLatin1String(kVersion));
   // The classic look the window was designed for; it also gives the menu bar
   // its Alt-key navigation.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {

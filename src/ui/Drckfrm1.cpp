@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/ProgramPath.h"
 #include "core/TextFile.h"
+#include "core/Version.h"
 #include "drawing/Preview.h"
 #include "drawing/PrintRun.h"
 #include "dxf/DxfExport.h"
@@ -73,7 +74,7 @@ bool IsFocusMove(Qt::FocusReason reason) {
 TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
     : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
   setObjectName(QStringLiteral("DruckForm1"));
-  setWindowTitle(QStringLiteral("Quelmar's Velkori Version 1.3"));
+  setWindowTitle(QStringLiteral("Quelmar's Velkori Version ") + QLatin1String(velkori::kVersion));
   // Single border, system menu and minimise only: no resizing, no maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,6 +1,8 @@
 #pragma once
 // The one channel through which errors reach the user: a modal message box
 // with the stop icon, one OK button and the application title as caption.
+#include "core/Version.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,7 +11,7 @@ class QWidget;
 namespace velkori {
 
 // The caption of every error box, and the application's title.
-inline const QString kApplicationTitle = QStringLiteral("Velkori 1.3");
+inline const QString kApplicationTitle = QStringLiteral("Velkori ") + QLatin1String(kVersion);
 
 // Shows the message (with its final "." rule applied) and waits for OK.
 void ShowErrorBox(const QString& message);
