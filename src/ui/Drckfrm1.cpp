@@ -16,6 +16,7 @@
 #include "ui/Accelerators.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormFont.h"
+#include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 #include "ui/Settings.h"
 
@@ -105,8 +106,7 @@ void TDruckForm1::ConnectHandlers() {
   connect(Button2, &QPushButton::clicked, this, guarded(&TDruckForm1::Button2Click, Button2));
   connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
   connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
-  connect(ListBox1, &QListWidget::currentRowChanged, this,
-          guarded(&TDruckForm1::ListBox1Click, ListBox1));
+  static_cast<TListBox*>(ListBox1)->OnClick = guarded(&TDruckForm1::ListBox1Click, ListBox1);
   PaintBox1->OnPaint = [this](QObject* sender) { PaintProfil(sender); };
   // F10 opens the menu, as Alt pressed alone and then a letter does.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -179,6 +179,9 @@ void TDruckForm1::ScanProfiles() {
       const QSignalBlocker blocker(ListBox1);
       ListBox1->setCurrentRow(0);
     }
+    // Entry 0 stays selected even when its file fails to load, so that the
+    // commands name it rather than a missing entry.
+    loadedEntry_ = 0;
     ListBox1Click(ListBox1);
   }
 }
