@@ -235,14 +235,17 @@ void TDruckForm1::PaintProfil(QObject* /*Sender*/) {
 }
 
 bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Qt hands the focus to its new owner before it tells the old one, so the
+  // destination is known here: only a move to another control of this window
+  // counts (not a dialog, not the window closing). The check itself runs once
+  // this event is done, whatever the control opens meanwhile (a drop-down
+  // list's popup).
+  const QWidget* destination = QApplication::focusWidget();
   if (event->type() == QEvent::FocusOut && !restoringFocus_ &&
-      IsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
-    // Checked once the focus has arrived, so that the check knows where it went:
-    // only a move to another control of this window counts (not a dialog, not
-    // the window closing).
+      IsFocusMove(static_cast<QFocusEvent*>(event)->reason()) && destination != nullptr &&
+      destination != watched && destination->window() == this) {
     QTimer::singleShot(0, this, [this, watched] {
-      const QWidget* now = QApplication::focusWidget();
-      if (now != nullptr && now != watched && now->window() == this) {
+      if (isVisible() && QApplication::focusWidget() != watched) {
         RunHandler([&] { EditExit(watched); });
       }
     });
@@ -257,6 +260,9 @@ void TDruckForm1::EditExit(QObject* Sender) {
   } catch (const velkori::ConvertError&) {
     if (QApplication::focusWidget() == Button2) {
       return; // leaving for "Beenden": the close goes on without a word
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close(); // the list the click opened would hide the error box
     }
     restoringFocus_ = true;
     edit->setFocus(Qt::OtherFocusReason);

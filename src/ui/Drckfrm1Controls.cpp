@@ -2,6 +2,7 @@
 // the designed form, in client pixels of the control's parent.
 #include "ui/Drckfrm1.h"
 
+#include "ui/DropDownList.h"
 #include "ui/ItemHeight.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
@@ -50,7 +51,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRec
 }
 
 QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect geometry) {
-  auto* combo = Named(new QComboBox(parent), name, geometry);
+  auto* combo = Named(new TDropDownList(parent), name, geometry);
   combo->setItemDelegate(new TItemHeightDelegate(kItemHeight, combo));
   return combo;
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 
 namespace {
@@ -69,7 +71,11 @@ private slots:
   void menuOpensByF10AndByAltAlone();
   void editExit_data();
   void editExit();
+  void editExitOnMouseClicks_data();
+  void editExitOnMouseClicks();
   void leavingForBeendenDropsTheCheck();
+  void wheelTurnsOnlyAFocusedDropDownList();
+  void fontListShowsEachFamilyOnceByItsName();
   void infoBoxIsTheSameEveryTime();
   void printerListComesFromThePrintService();
   void profilesAreListedAndSelectedEntryLoads();
@@ -313,6 +319,46 @@ void TestDruckForm1::editExit() {
   QCOMPARE(form.Edit1->text(), text);
 }
 
+void TestDruckForm1::editExitOnMouseClicks_data() {
+  QTest::addColumn<QString>("target");
+  for (const char* name :
+       {"ComboBox1", "ComboBox2", "ListBox1", "CheckBox1", "Edit2", "Button1", "Button3"}) {
+    QTest::newRow(name) << QString::fromLatin1(name);
+  }
+}
+
+// Whatever the click opens next (a drop-down list's popup, say), the check runs
+// and its box is the only thing that comes up.
+void TestDruckForm1::editExitOnMouseClicks() {
+  QFETCH(QString, target);
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("abc"));
+  auto* control = form.findChild<QWidget*>(target);
+  QWidget* receiver = control == form.ListBox1 ? form.ListBox1->viewport() : control;
+  const QPoint point = control == form.ListBox1
+                           ? form.ListBox1->visualItemRect(form.ListBox1->item(1)).center()
+                           : QPoint(10, control->height() / 2);
+  int dialogs = 0;
+  fixture.Watcher.OnFileDialog = [&dialogs](QFileDialog* dialog) {
+    ++dialogs;
+    dialog->reject();
+  };
+  // A user's press and release reach the window as two events, with the
+  // event loop running in between.
+  QTest::mousePress(receiver, Qt::LeftButton, {}, point);
+  QTRY_COMPARE(fixture.Watcher.Texts(),
+               QStringList{QStringLiteral("'abc' ist kein gültiger Fließkommawert.")});
+  QTest::mouseRelease(receiver, Qt::LeftButton, {}, point);
+  QTRY_COMPARE(FocusName(), QStringLiteral("Edit1"));
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(form.Edit1->text(), QStringLiteral("abc"));
+  QTest::qWait(200);
+  QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  QCOMPARE(dialogs, 0);
+}
+
 void TestDruckForm1::leavingForBeendenDropsTheCheck() {
   TFormFixture fixture(TwoProfiles());
   TDruckForm1& form = fixture.Open();
@@ -322,6 +368,55 @@ void TestDruckForm1::leavingForBeendenDropsTheCheck() {
   QTRY_VERIFY(!form.isVisible());
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
   QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("t=2OO\r\n") != std::string::npos);
+}
+
+void TestDruckForm1::wheelTurnsOnlyAFocusedDropDownList() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  for (QComboBox* combo : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(combo->count() >= 2);
+    combo->setCurrentIndex(0);
+    form.Edit1->setFocus();
+    const auto turn = [combo] {
+      const QPointF centre(combo->rect().center());
+      QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(combo, &wheel);
+    };
+    turn();
+    QCOMPARE(combo->currentIndex(), 0);
+    combo->setFocus();
+    turn();
+    QCOMPARE(combo->currentIndex(), 1);
+  }
+}
+
+void TestDruckForm1::fontListShowsEachFamilyOnceByItsName() {
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  QStringList listed;
+  for (int i = 0; i < form.ComboBox2->count(); ++i) {
+    listed << form.ComboBox2->itemText(i);
+  }
+  // Qt names a family installed from several foundries once per foundry, as
+  // "Family [Foundry]"; the URW fonts come that way.
+  QStringList byFoundry;
+  for (const QString& family : QFontDatabase::families()) {
+    if (family.endsWith(u']') && family.contains(QStringLiteral(" ["))) {
+      byFoundry << family;
+    }
+  }
+  QVERIFY2(!byFoundry.isEmpty(), "needs a family from two foundries (fonts-urw-base35)");
+  for (const QString& family : byFoundry) {
+    QVERIFY2(!listed.contains(family), qPrintable(family));
+    const QString name = family.left(family.indexOf(QStringLiteral(" [")));
+    QVERIFY2(listed.count(name) == 1, qPrintable(name));
+  }
+  QStringList sorted = listed;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  QCOMPARE(listed, sorted);
 }
 
 void TestDruckForm1::infoBoxIsTheSameEveryTime() {
