@@ -13,7 +13,7 @@ test_packages=(
   "${run_packages[@]}"
   clang libclang-rt-14-dev
   libgtest-dev googletest
-  xvfb xauth xdotool fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core fonts-urw-base35
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3 python3-ezdxf
   locales

@@ -294,6 +294,9 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 QString TDruckForm1::ConfirmedDxfName() {
+  if (SaveDialog1 == nullptr) {
+    CreateSaveDialog();
+  }
   SaveDialog1->selectFile(
       QFile::decodeName(velkori::ChangeFileExt(SelectedFileName(), ".dxf").c_str()));
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {

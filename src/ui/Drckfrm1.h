@@ -63,7 +63,7 @@ public:
   QMenu* Hilfe1;
   QAction* Info1;
   QPushButton* Button3;
-  QFileDialog* SaveDialog1;
+  QFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
   QAction* Exportieren1;
   QAction* N1;

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -75,7 +76,6 @@ void TDruckForm1::CreateControls() {
   CreateTitleGroup(client);
   CreateButtons(client);
   CreateMenu();
-  CreateSaveDialog();
   SetTabOrder();
 }
 
@@ -150,7 +150,13 @@ void TDruckForm1::CreateMenu() {
   Info1->setObjectName(QStringLiteral("Info1"));
 }
 
+// Built for the first export, not at start: the dialog starts a thread that
+// reads the folder it shows.
 void TDruckForm1::CreateSaveDialog() {
+  // Qt's file dialog keeps its history in a user-wide QtProject.conf, written
+  // when the dialog is destroyed. The program writes nothing but its own
+  // settings file, so Qt's user settings get a folder that cannot exist.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
