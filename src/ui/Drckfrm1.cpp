@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -40,6 +39,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 TStringList* ProfilFiles = nullptr;
 TDruckForm1* DruckForm1 = nullptr;
@@ -293,40 +293,43 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   RunPrint(printer_, Profil, request);
 }
 
-QString TDruckForm1::ConfirmedDxfName() {
+// The name's bytes, as they go to the file system.
+std::string TDruckForm1::ConfirmedDxfName() {
   if (SaveDialog1 == nullptr) {
     CreateSaveDialog();
   }
-  SaveDialog1->selectFile(
-      QFile::decodeName(velkori::ChangeFileExt(SelectedFileName(), ".dxf").c_str()));
+  const std::string proposed = velkori::ChangeFileExt(SelectedFileName(), ".dxf");
+  SaveDialog1->selectFile(Shown(proposed));
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
     return {};
   }
-  const QString confirmed = SaveDialog1->selectedFiles().constFirst();
-  const QString forced = QFile::decodeName(
-      velkori::ChangeFileExt(QFile::encodeName(confirmed).toStdString(), ".dxf").c_str());
-  // The dialog asked about the name it returned; a name changed here may
-  // belong to another file, which is not replaced without asking again.
-  if (forced != confirmed && QFile::exists(forced)) {
+  const std::string confirmed =
+      QFile::encodeName(SaveDialog1->selectedFiles().constFirst()).toStdString();
+  const std::string target =
+      velkori::ChangeFileExt(velkori::KeepProposedName(confirmed, proposed), ".dxf");
+  // The dialog asked about the name it returned; another name may belong to
+  // another file, which is not replaced without asking again.
+  std::error_code unknown; // a name that cannot be looked at is not asked about
+  if (target != confirmed && std::filesystem::exists(target, unknown)) {
     const QString question =
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(QFileInfo(forced).fileName());
+            .arg(Shown(std::filesystem::path(target).filename().string()));
     if (QMessageBox::warning(this, SaveDialog1->windowTitle(), question,
                              QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::No) != QMessageBox::Yes) {
       return {};
     }
   }
-  return forced;
+  return target;
 }
 
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
-  const QString target = ConfirmedDxfName();
-  if (!target.isEmpty()) {
-    WriteDxf(QFile::encodeName(target).toStdString(), Profil);
+  const std::string target = ConfirmedDxfName();
+  if (!target.empty()) {
+    WriteDxf(target, Profil);
   }
 }
 

@@ -108,7 +108,7 @@ private:
   void ScanProfiles();
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
-  QString ConfirmedDxfName();
+  std::string ConfirmedDxfName();
 
   velkori::TPrinter& printer_;
   std::string settingsPath_;
