@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 TStringList* ProfilFiles = nullptr;
 TDruckForm1* DruckForm1 = nullptr;
@@ -73,6 +74,7 @@ bool IsFocusMove(Qt::FocusReason reason) {
 
 TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
     : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
+  StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version 1.3"));
   // Single border, system menu and minimise only: no resizing, no maximise button.
@@ -157,18 +159,30 @@ void TDruckForm1::FillFontList() {
   ComboBox2->setCurrentIndex(-1);
 }
 
+// Reading the name lines of a large folder is mostly waiting for the file
+// system, so it runs beside the building of the window and the talks with the
+// print service; ScanProfiles takes its result (or its error) in its place.
+void TDruckForm1::StartScan() {
+  scanned_ = std::make_unique<TCatalogue>();
+  scan_ = std::async(std::launch::async,
+                     [catalogue = scanned_.get()] { ScanCatalogue(".", *catalogue); });
+}
+
 void TDruckForm1::ScanProfiles() {
-  TCatalogue catalogue;
+  const TCatalogue& catalogue = *scanned_;
   const auto fill = [this, &catalogue] {
     *ProfilFiles = catalogue.Files;
-    const QSignalBlocker blocker(ListBox1);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(catalogue.Names.size()));
     for (const std::string& name : catalogue.Names) {
-      ListBox1->addItem(Shown(name));
+      names << Shown(name);
     }
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->addItems(names);
     ListBox1->setCurrentRow(-1);
   };
   try {
-    ScanCatalogue(".", catalogue);
+    scan_.get();
   } catch (...) {
     fill(); // the entries found before the failing one stay listed
     throw;

@@ -2,6 +2,8 @@
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
 #include <QMainWindow>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TPaintBox;
+struct TCatalogue;
 
 namespace velkori {
 class TAcceleratorFilter;
@@ -105,6 +108,7 @@ private:
 
   void FillPrinterList();
   void FillFontList();
+  void StartScan();
   void ScanProfiles();
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
@@ -112,6 +116,8 @@ private:
 
   velkori::TPrinter& printer_;
   std::string settingsPath_;
+  std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
+  std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
