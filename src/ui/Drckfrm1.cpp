@@ -19,6 +19,7 @@
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 #include "ui/Settings.h"
+#include "ui/WindowBorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +36,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -77,10 +77,7 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
   StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version 1.3"));
-  // Single border, system menu and minimise only: no resizing, no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  velkori::SetBorder(*this, velkori::TBorder::Single);
   setFont(velkori::FormFont());
   CreateControls();
   ConnectHandlers();
@@ -371,11 +368,11 @@ void TDruckForm1::closeEvent(QCloseEvent* event) {
 
 void TDruckForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    if (const QScreen* screen = this->screen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+  if (!event->spontaneous()) { // shown by the program, not restored by the user
+    velkori::WriteBorderHints(*this, velkori::TBorder::Single);
+    centring_.Shown(*this);
+    // Without a window manager nobody else gives the window the keyboard.
+    activateWindow();
   }
 }
 
@@ -397,6 +394,7 @@ bool TDruckForm1::event(QEvent* event) {
   // which it shows by moving or activating it.
   if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible()) {
     FitOuterSize();
+    centring_.Moved(*this);
   }
   return handled;
 }

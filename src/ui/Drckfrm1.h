@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/WindowBorder.h"
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
 #include <QMainWindow>
@@ -121,7 +122,7 @@ private:
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
-  bool centred_ = false;
+  velkori::TScreenCentring centring_;
 };
 
 extern TDruckForm1* DruckForm1;
