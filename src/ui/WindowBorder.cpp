@@ -70,18 +70,31 @@ void WriteBorderHints(QWidget& window, TBorder border) {
 }
 
 void TScreenCentring::Shown(QWidget& window) {
-  if (const QScreen* screen = window.screen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft()); // a window's position is that of its frame
-  }
-  frameUnknown_ = window.frameGeometry().size() == window.geometry().size();
+  Moved(window);
+  Place(window);
 }
 
 void TScreenCentring::Moved(QWidget& window) {
-  if (frameUnknown_ && window.frameGeometry().size() != window.geometry().size()) {
-    Shown(window);
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frameUnknown_ && !frame.isNull()) {
+    frame_ = frame;
+    frameUnknown_ = false;
+    Place(window);
   }
+}
+
+void TScreenCentring::Place(QWidget& window) const {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  QRect outer(QPoint(), window.size().grownBy(frame_));
+  outer.moveCenter(screen->availableGeometry().center());
+  // The window's own rectangle, inside the frame: exact whatever Qt knows of the frame.
+  window.setGeometry(QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), window.size()));
 }
 
 } // namespace velkori

@@ -1,7 +1,7 @@
 #pragma once
 // The borders of the classic forms on X11 window managers, and their placement
 // in the centre of the screen.
-#include <QtGlobal>
+#include <QMargins>
 
 class QWidget;
 
@@ -21,10 +21,11 @@ void SetBorder(QWidget& window, TBorder border);
 // comes before the window is mapped, when window managers read the hints.
 void WriteBorderHints(QWidget& window, TBorder border);
 
-// Keeps a window centred on its screen for each showing. Until the window
-// manager has framed the window its frame is unknown, so the window is centred
-// once more when the frame becomes known; after that it stays where the user
-// puts it until it is shown again.
+// Keeps a window centred on its screen, frame included, for each showing.
+// Until the window manager has framed the window once its frame is unknown,
+// so the window is centred once more when the frame becomes known; after that
+// it stays where the user puts it until it is shown again. The frame learnt
+// is kept, since Qt may report none while a shown-again window is being framed.
 class TScreenCentring {
 public:
   void Shown(QWidget& window);
@@ -32,7 +33,9 @@ public:
   void Moved(QWidget& window);
 
 private:
-  bool frameUnknown_ = false;
+  void Place(QWidget& window) const;
+  QMargins frame_;
+  bool frameUnknown_ = true;
 };
 
 } // namespace velkori

@@ -18,7 +18,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -49,6 +53,32 @@ QString FocusName() {
   return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
 }
 
+// The window's _MOTIF_WM_HINTS property as the X server holds it.
+QList<quint32> MotifHints(QWidget& window) {
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const char* name = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr);
+  QList<quint32> values;
+  if (atom == nullptr) {
+    return values;
+  }
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                       XCB_GET_PROPERTY_TYPE_ANY, 0, 5),
+      nullptr);
+  std::free(atom);
+  if (property != nullptr && property->format == 32) {
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(property));
+    values = QList<quint32>(data, data + xcb_get_property_value_length(property) / 4);
+    values.resize(3); // flags, functions, decorations; the rest is unused
+  }
+  std::free(property);
+  return values;
+}
+
 const std::string kFreshSettings =
     "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
 
@@ -63,6 +93,9 @@ private slots:
   void controls_data();
   void controls();
   void windowIsFixedAndCaptionsFit();
+  void windowTakesTheKeyboardWhenShown();
+  void bordersAsTheClassicForms_data();
+  void bordersAsTheClassicForms();
   void tabOrder();
   void accelerators_data();
   void accelerators();
@@ -169,6 +202,55 @@ void TestDruckForm1::windowIsFixedAndCaptionsFit() {
   }
   const QFontInfo font(form.font());
   QVERIFY2(font.pixelSize() == 11, qPrintable(font.family()));
+}
+
+// Without a window manager nobody activates the window: it does so itself.
+void TestDruckForm1::windowTakesTheKeyboardWhenShown() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the keys arrive
+  QCOMPARE(form.ListBox1->currentRow(), 1);
+}
+
+void TestDruckForm1::bordersAsTheClassicForms_data() {
+  // The Motif hints window managers read: flags (functions and decorations
+  // given), functions (2 resize, 4 move, 8 minimise, 16 maximise, 32 close) and
+  // decorations (2 border, 4 resize handles, 8 title, 16 menu, 32 minimise,
+  // 64 maximise). No window may be resized or maximised; dialogs only close.
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QList<quint32>>("hints");
+  QTest::newRow("main window: system menu and minimise")
+      << "main" << QList<quint32>{3, 4 | 8 | 32, 2 | 8 | 16 | 32};
+  QTest::newRow("Info box: close only") << "info" << QList<quint32>{3, 4 | 32, 2 | 8 | 16};
+  QTest::newRow("error box: close only") << "error" << QList<quint32>{3, 4 | 32, 2 | 8 | 16};
+}
+
+void TestDruckForm1::bordersAsTheClassicForms() {
+  QFETCH(QString, window);
+  QFETCH(QList<quint32>, hints);
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QList<quint32> seen;
+  if (window == QLatin1String("main")) {
+    seen = MotifHints(form);
+  } else if (window == QLatin1String("info")) {
+    AboutBox->show();
+    seen = MotifHints(*AboutBox);
+    AboutBox->hide();
+  } else {
+    // Read while the box is up, before the watcher answers it.
+    QTimer::singleShot(0, [&seen] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        seen = MotifHints(*box);
+      }
+    });
+    form.Edit1->setText(QStringLiteral("x"));
+    form.Button1->click();
+    QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  }
+  QCOMPARE(seen, hints);
 }
 
 void TestDruckForm1::tabOrder() {

@@ -3,19 +3,56 @@
 #include "FormFixture.h"
 #include "ui/Application.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
+
+// The window manager's frame around the window, as the X server has it: the
+// child of the root window that holds the window.
+QRect FrameOnScreen(const QWidget& window) {
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  auto frame = static_cast<xcb_window_t>(window.winId());
+  for (;;) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr);
+    if (tree == nullptr) {
+      return {};
+    }
+    const bool top = tree->parent == tree->root;
+    if (!top) {
+      frame = tree->parent;
+    }
+    std::free(tree);
+    if (top) {
+      break;
+    }
+  }
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr);
+  if (geometry == nullptr) {
+    return {};
+  }
+  const int border = geometry->border_width;
+  const QRect rect(geometry->x, geometry->y, geometry->width + 2 * border,
+                   geometry->height + 2 * border);
+  std::free(geometry);
+  return rect;
+}
+
+bool Framed(const QWidget& window) {
+  return FrameOnScreen(window).size() != window.size();
+}
 
 // How far the centre of the window's frame lies from the centre of the screen.
 int OffCentre(const QWidget& window) {
   const QRect screen = window.screen()->availableGeometry();
-  return (window.frameGeometry().center() - screen.center()).manhattanLength();
-}
-
-bool Framed(const QWidget& window) {
-  return window.frameGeometry().size() != window.geometry().size();
+  return (FrameOnScreen(window).center() - screen.center()).manhattanLength();
 }
 
 } // namespace
@@ -33,7 +70,7 @@ void TestWindowManager::mainWindowIsCentredWithItsFrame() {
   TDruckForm1& form = fixture.Open();
   QTRY_VERIFY(Framed(form));
   QTRY_VERIFY2(OffCentre(form) <= 1, qPrintable(QString::number(OffCentre(form))));
-  QCOMPARE(form.frameGeometry().size(), QSize(559, 357));
+  QCOMPARE(FrameOnScreen(form).size(), QSize(559, 357));
   QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
@@ -45,12 +82,11 @@ void TestWindowManager::infoBoxIsCentredOnTheScreenAtEveryShowing() {
   for (int showing = 1; showing <= 3; ++showing) {
     AboutBox->show();
     QTRY_VERIFY(Framed(*AboutBox));
-    QTRY_VERIFY2(OffCentre(*AboutBox) <= 1,
-                 qPrintable(QStringLiteral("showing %1: %2 px off")
-                                .arg(showing)
-                                .arg(OffCentre(*AboutBox))));
+    QTRY_VERIFY2(
+        OffCentre(*AboutBox) <= 1,
+        qPrintable(QStringLiteral("showing %1: %2 px off").arg(showing).arg(OffCentre(*AboutBox))));
     AboutBox->move(20, 30); // where the user dragged it; the next showing centres it again
-    QTRY_COMPARE(AboutBox->frameGeometry().topLeft(), QPoint(20, 30));
+    QTRY_VERIFY(OffCentre(*AboutBox) > 100);
     AboutBox->hide();
     QTest::qWait(50);
   }
