@@ -1,7 +1,8 @@
 #pragma once
-#include "ui/WindowBorder.h"
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
+#include "ui/WindowBorder.h"
+
 #include <QMainWindow>
 #include <future>
 #include <memory>
