@@ -6,14 +6,14 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libcups2-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libcups2-dev libxcb1-dev
   fonts-liberation2
 )
 test_packages=(
   "${run_packages[@]}"
   clang libclang-rt-14-dev
   libgtest-dev googletest
-  xvfb xauth xdotool fonts-dejavu-core
+  xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-urw-base35
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3 python3-ezdxf
   locales

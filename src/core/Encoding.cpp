@@ -84,4 +84,13 @@ std::string DisplayText(const std::string& bytes) {
   return out;
 }
 
+std::string KeepProposedName(const std::string& confirmedPath, const std::string& proposedName) {
+  const std::size_t slash = confirmedPath.find_last_of('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (confirmedPath.compare(start, std::string::npos, DisplayText(proposedName)) != 0) {
+    return confirmedPath; // a name the user typed or picked is the text's own bytes
+  }
+  return confirmedPath.substr(0, start) + proposedName;
+}
+
 } // namespace velkori

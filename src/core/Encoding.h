@@ -10,4 +10,9 @@ bool IsValidUtf8(const std::string& bytes);
 // The text to show for 8-bit bytes, as UTF-8.
 std::string DisplayText(const std::string& bytes);
 
+// A file dialog shows names as text and returns the path the user confirmed as
+// UTF-8. Where the confirmed path ends in the text shown for the proposed name
+// (the name was kept), the path ends in the proposed name's own bytes instead.
+std::string KeepProposedName(const std::string& confirmedPath, const std::string& proposedName);
+
 } // namespace velkori

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h>
@@ -113,7 +114,13 @@ long double StrToFloat(const std::string& text, char decimalSeparator) {
   if (!complete || pos != text.size()) {
     throw NotAFloat(text);
   }
-  return parts.Value();
+  // A value beyond the extended range is no number either; kept as infinity
+  // it would only fail later, in the middle of a print.
+  const long double value = parts.Value();
+  if (std::isinf(value)) {
+    throw NotAFloat(text);
+  }
+  return value;
 }
 
 bool StrToIntChecked(const std::string& text, int& value) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -26,6 +27,14 @@ constexpr std::size_t kTitleLength = 31;
 
 std::string ToStdString(const QString& Text) {
   return Text.toUtf8().toStdString();
+}
+
+// Qt names a family that several foundries supply once per foundry, as
+// "Family [Foundry]". Users know it by the family name alone, and a font asked
+// for by that name is found.
+QString WithoutFoundry(const QString& Family) {
+  const qsizetype bracket = Family.lastIndexOf(QStringLiteral(" ["));
+  return bracket > 0 && Family.endsWith(u']') ? Family.left(bracket) : Family;
 }
 
 // A CUPS destination by Qt's name for it, "queue" or "queue/instance".
@@ -227,9 +236,12 @@ std::vector<std::string> QtPrinter::Fonts() {
   // Qt embeds the glyphs of every font it prints with, so each installed
   // family prints on any printer; private system families are not for users.
   std::vector<std::string> fonts;
+  QSet<QString> listed;
   for (const QString& family : QFontDatabase::families()) {
-    if (!QFontDatabase::isPrivateFamily(family)) {
-      fonts.push_back(ToStdString(family));
+    const QString name = WithoutFoundry(family);
+    if (!QFontDatabase::isPrivateFamily(family) && !listed.contains(name)) {
+      listed.insert(name);
+      fonts.push_back(ToStdString(name));
     }
   }
   return fonts;

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -23,8 +24,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Info"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  velkori::SetBorder(*this, velkori::TBorder::Dialog);
   setFont(velkori::FormFont());
   setFixedSize(270, 197);
 
@@ -59,4 +59,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Button1->setGeometry(104, 160, 75, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Centred on the screen at every showing, not over the main window.
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) {
+    velkori::WriteBorderHints(*this, velkori::TBorder::Dialog);
+    centring_.Shown(*this);
+  }
+}
+
+bool TAboutBox::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) {
+    centring_.Moved(*this);
+  }
+  return handled;
 }

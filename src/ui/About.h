@@ -1,5 +1,7 @@
 #pragma once
 // The Info box: product name, version and the author's notice.
+#include "ui/WindowBorder.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -16,6 +18,13 @@ public:
   QLabel* Copyright;
   QLabel* Comments;
   QPushButton* Button1;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  velkori::TScreenCentring centring_;
 };
 
 extern TAboutBox* AboutBox;

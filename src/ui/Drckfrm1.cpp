@@ -17,8 +17,10 @@
 #include "ui/Accelerators.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormFont.h"
+#include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 #include "ui/Settings.h"
+#include "ui/WindowBorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +29,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -36,10 +37,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <future>
 
 TStringList* ProfilFiles = nullptr;
 TDruckForm1* DruckForm1 = nullptr;
@@ -73,12 +75,10 @@ bool IsFocusMove(Qt::FocusReason reason) {
 
 TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
     : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
+  StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version ") + QLatin1String(velkori::kVersion));
-  // Single border, system menu and minimise only: no resizing, no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  velkori::SetBorder(*this, velkori::TBorder::Single);
   setFont(velkori::FormFont());
   CreateControls();
   ConnectHandlers();
@@ -106,8 +106,7 @@ void TDruckForm1::ConnectHandlers() {
   connect(Button2, &QPushButton::clicked, this, guarded(&TDruckForm1::Button2Click, Button2));
   connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
   connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
-  connect(ListBox1, &QListWidget::currentRowChanged, this,
-          guarded(&TDruckForm1::ListBox1Click, ListBox1));
+  static_cast<TListBox*>(ListBox1)->OnClick = guarded(&TDruckForm1::ListBox1Click, ListBox1);
   PaintBox1->OnPaint = [this](QObject* sender) { PaintProfil(sender); };
   // F10 opens the menu, as Alt pressed alone and then a letter does.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -158,18 +157,30 @@ void TDruckForm1::FillFontList() {
   ComboBox2->setCurrentIndex(-1);
 }
 
+// Reading the name lines of a large folder is mostly waiting for the file
+// system, so it runs beside the building of the window and the talks with the
+// print service; ScanProfiles takes its result (or its error) in its place.
+void TDruckForm1::StartScan() {
+  scanned_ = std::make_unique<TCatalogue>();
+  scan_ = std::async(std::launch::async,
+                     [catalogue = scanned_.get()] { ScanCatalogue(".", *catalogue); });
+}
+
 void TDruckForm1::ScanProfiles() {
-  TCatalogue catalogue;
+  const TCatalogue& catalogue = *scanned_;
   const auto fill = [this, &catalogue] {
     *ProfilFiles = catalogue.Files;
-    const QSignalBlocker blocker(ListBox1);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(catalogue.Names.size()));
     for (const std::string& name : catalogue.Names) {
-      ListBox1->addItem(Shown(name));
+      names << Shown(name);
     }
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->addItems(names);
     ListBox1->setCurrentRow(-1);
   };
   try {
-    ScanCatalogue(".", catalogue);
+    scan_.get();
   } catch (...) {
     fill(); // the entries found before the failing one stay listed
     throw;
@@ -180,6 +191,9 @@ void TDruckForm1::ScanProfiles() {
       const QSignalBlocker blocker(ListBox1);
       ListBox1->setCurrentRow(0);
     }
+    // Entry 0 stays selected even when its file fails to load, so that the
+    // commands name it rather than a missing entry.
+    loadedEntry_ = 0;
     ListBox1Click(ListBox1);
   }
 }
@@ -233,14 +247,17 @@ void TDruckForm1::PaintProfil(QObject* /*Sender*/) {
 }
 
 bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Qt hands the focus to its new owner before it tells the old one, so the
+  // destination is known here: only a move to another control of this window
+  // counts (not a dialog, not the window closing). The check itself runs once
+  // this event is done, whatever the control opens meanwhile (a drop-down
+  // list's popup).
+  const QWidget* destination = QApplication::focusWidget();
   if (event->type() == QEvent::FocusOut && !restoringFocus_ &&
-      IsFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
-    // Checked once the focus has arrived, so that the check knows where it went:
-    // only a move to another control of this window counts (not a dialog, not
-    // the window closing).
+      IsFocusMove(static_cast<QFocusEvent*>(event)->reason()) && destination != nullptr &&
+      destination != watched && destination->window() == this) {
     QTimer::singleShot(0, this, [this, watched] {
-      const QWidget* now = QApplication::focusWidget();
-      if (now != nullptr && now != watched && now->window() == this) {
+      if (isVisible() && QApplication::focusWidget() != watched) {
         RunHandler([&] { EditExit(watched); });
       }
     });
@@ -255,6 +272,9 @@ void TDruckForm1::EditExit(QObject* Sender) {
   } catch (const velkori::ConvertError&) {
     if (QApplication::focusWidget() == Button2) {
       return; // leaving for "Beenden": the close goes on without a word
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close(); // the list the click opened would hide the error box
     }
     restoringFocus_ = true;
     edit->setFocus(Qt::OtherFocusReason);
@@ -285,37 +305,43 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   RunPrint(printer_, Profil, request);
 }
 
-QString TDruckForm1::ConfirmedDxfName() {
-  SaveDialog1->selectFile(
-      QFile::decodeName(velkori::ChangeFileExt(SelectedFileName(), ".dxf").c_str()));
+// The name's bytes, as they go to the file system.
+std::string TDruckForm1::ConfirmedDxfName() {
+  if (SaveDialog1 == nullptr) {
+    CreateSaveDialog();
+  }
+  const std::string proposed = velkori::ChangeFileExt(SelectedFileName(), ".dxf");
+  SaveDialog1->selectFile(Shown(proposed));
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
     return {};
   }
-  const QString confirmed = SaveDialog1->selectedFiles().constFirst();
-  const QString forced = QFile::decodeName(
-      velkori::ChangeFileExt(QFile::encodeName(confirmed).toStdString(), ".dxf").c_str());
-  // The dialog asked about the name it returned; a name changed here may
-  // belong to another file, which is not replaced without asking again.
-  if (forced != confirmed && QFile::exists(forced)) {
+  const std::string confirmed =
+      QFile::encodeName(SaveDialog1->selectedFiles().constFirst()).toStdString();
+  const std::string target =
+      velkori::ChangeFileExt(velkori::KeepProposedName(confirmed, proposed), ".dxf");
+  // The dialog asked about the name it returned; another name may belong to
+  // another file, which is not replaced without asking again.
+  std::error_code unknown; // a name that cannot be looked at is not asked about
+  if (target != confirmed && std::filesystem::exists(target, unknown)) {
     const QString question =
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(QFileInfo(forced).fileName());
+            .arg(Shown(std::filesystem::path(target).filename().string()));
     if (QMessageBox::warning(this, SaveDialog1->windowTitle(), question,
                              QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::No) != QMessageBox::Yes) {
       return {};
     }
   }
-  return forced;
+  return target;
 }
 
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
-  const QString target = ConfirmedDxfName();
-  if (!target.isEmpty()) {
-    WriteDxf(QFile::encodeName(target).toStdString(), Profil);
+  const std::string target = ConfirmedDxfName();
+  if (!target.empty()) {
+    WriteDxf(target, Profil);
   }
 }
 
@@ -343,11 +369,11 @@ void TDruckForm1::closeEvent(QCloseEvent* event) {
 
 void TDruckForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    if (const QScreen* screen = this->screen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+  if (!event->spontaneous()) { // shown by the program, not restored by the user
+    velkori::WriteBorderHints(*this, velkori::TBorder::Single);
+    centring_.Shown(*this);
+    // Without a window manager nobody else gives the window the keyboard.
+    activateWindow();
   }
 }
 
@@ -369,6 +395,7 @@ bool TDruckForm1::event(QEvent* event) {
   // which it shows by moving or activating it.
   if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible()) {
     FitOuterSize();
+    centring_.Moved(*this);
   }
   return handled;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
+#include "ui/WindowBorder.h"
+
 #include <QMainWindow>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TPaintBox;
+struct TCatalogue;
 
 namespace velkori {
 class TAcceleratorFilter;
@@ -63,7 +68,7 @@ public:
   QMenu* Hilfe1;
   QAction* Info1;
   QPushButton* Button3;
-  QFileDialog* SaveDialog1;
+  QFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
   QAction* Exportieren1;
   QAction* N1;
@@ -105,17 +110,20 @@ private:
 
   void FillPrinterList();
   void FillFontList();
+  void StartScan();
   void ScanProfiles();
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
-  QString ConfirmedDxfName();
+  std::string ConfirmedDxfName();
 
   velkori::TPrinter& printer_;
   std::string settingsPath_;
+  std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
+  std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
-  bool centred_ = false;
+  velkori::TScreenCentring centring_;
 };
 
 extern TDruckForm1* DruckForm1;

@@ -2,6 +2,7 @@
 // the designed form, in client pixels of the control's parent.
 #include "ui/Drckfrm1.h"
 
+#include "ui/DropDownList.h"
 #include "ui/ItemHeight.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -50,7 +52,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRec
 }
 
 QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect geometry) {
-  auto* combo = Named(new QComboBox(parent), name, geometry);
+  auto* combo = Named(new TDropDownList(parent), name, geometry);
   combo->setItemDelegate(new TItemHeightDelegate(kItemHeight, combo));
   return combo;
 }
@@ -74,7 +76,6 @@ void TDruckForm1::CreateControls() {
   CreateTitleGroup(client);
   CreateButtons(client);
   CreateMenu();
-  CreateSaveDialog();
   SetTabOrder();
 }
 
@@ -149,7 +150,13 @@ void TDruckForm1::CreateMenu() {
   Info1->setObjectName(QStringLiteral("Info1"));
 }
 
+// Built for the first export, not at start: the dialog starts a thread that
+// reads the folder it shows.
 void TDruckForm1::CreateSaveDialog() {
+  // Qt's file dialog keeps its history in a user-wide QtProject.conf, written
+  // when the dialog is destroyed. The program writes nothing but its own
+  // settings file, so Qt's user settings get a folder that cannot exist.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);

@@ -1,6 +1,7 @@
 #include "ui/ErrorBox.h"
 
 #include "core/Errors.h"
+#include "ui/WindowBorder.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,8 @@ void ShowErrorBox(const QString& message) {
                   QString::fromStdString(WithFinalPeriod(message.toStdString())), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("ErrorBox"));
+  SetBorder(box, TBorder::Dialog);
+  WriteBorderHints(box, TBorder::Dialog);
   box.exec();
 }
 

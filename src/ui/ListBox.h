@@ -1,13 +1,26 @@
 #pragma once
-// A list box that, like the classic one, gains the focus without choosing an
-// entry: Qt's item views make the first item current on focus, which would
-// load a profile nobody picked.
+// A list box that behaves like the classic single-selection one: it gains the
+// focus without choosing an entry (Qt's item views make the first item current
+// on focus, which would load a profile nobody picked); once an entry is
+// selected, none of Qt's ways of emptying the selection (a click on the blank
+// area, Ctrl+click, Ctrl+Space) applies; and OnClick runs on every click on an
+// entry, the selected one included, and on every change of the entry by key.
 #include <QListWidget>
+#include <functional>
 
 class TListBox : public QListWidget {
 public:
-  using QListWidget::QListWidget;
+  explicit TListBox(QWidget* parent = nullptr);
+
+  std::function<void()> OnClick;
 
 protected:
   void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+private:
+  void Click();
+  bool pressing_ = false; // the press itself reports its click, once
 };

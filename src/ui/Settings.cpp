@@ -42,7 +42,13 @@ void ReadSettings(const std::string& FileName, const TSettingsControls& Controls
 
 void WriteSettings(const std::string& FileName, const TSettingsControls& Controls) {
   velkori::TIniFile ini(FileName);
-  ini.WriteInteger(kSection, "Schrift", Controls.Font->currentIndex());
+  if (Controls.Font->count() > 0) {
+    ini.WriteInteger(kSection, "Schrift", Controls.Font->currentIndex());
+  } else {
+    // A font list that could not be filled says nothing about the stored
+    // font: it is written back as it was, in its place.
+    ini.WriteString(kSection, "Schrift", ini.ReadString(kSection, "Schrift", "-1"));
+  }
   ini.WriteBool(kSection, "Titel", Controls.Title->isChecked());
   ini.WriteString(kSection, "t", Bytes(Controls.Chord->text()));
   ini.WriteString(kSection, "bo", Bytes(Controls.SkinTop->text()));

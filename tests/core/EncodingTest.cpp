@@ -15,6 +15,53 @@ TEST(DisplayText, Utf8StaysWindows1252IsDecoded) {
   EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));     // overlong
 }
 
+TEST(KeepProposedName, TheShownNameKeptGetsItsOwnBytes) {
+  struct Case {
+    const char* confirmed;
+    const char* proposed;
+    const char* kept;
+  } cases[] = {
+      {"/w/fl\xC3\xA4"
+       "che.dxf",
+       "fl\xE4"
+       "che.dxf",
+       "/w/fl\xE4"
+       "che.dxf"}, // Windows-1252 name kept
+      {"fl\xC3\xA4"
+       "che.dxf",
+       "fl\xE4"
+       "che.dxf",
+       "fl\xE4"
+       "che.dxf"}, // without a folder
+      {"/w/fl\xC3\xA4"
+       "che.dxf",
+       "fl\xC3\xA4"
+       "che.dxf",
+       "/w/fl\xC3\xA4"
+       "che.dxf"}, // UTF-8 stays
+      {"/w/neu.dxf",
+       "fl\xE4"
+       "che.dxf",
+       "/w/neu.dxf"}, // another name
+      {"/w/fl\xC3\xA4"
+       "che.txt",
+       "fl\xE4"
+       "che.dxf",
+       "/w/fl\xC3\xA4"
+       "che.txt"}, // changed
+      {"/fl\xC3\xA4"
+       "che.dxf/x.dxf",
+       "fl\xE4"
+       "che.dxf",
+       "/fl\xC3\xA4"
+       "che.dxf/x.dxf"}, // only the last part
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.confirmed);
+    EXPECT_EQ(KeepProposedName(c.confirmed, c.proposed), c.kept);
+  }
+}
+
 TEST(FileExt, ChangeAndExtract) {
   EXPECT_EQ(ChangeFileExt("rib.dat", ".dxf"), "rib.dxf");
   EXPECT_EQ(ChangeFileExt("rib", ".dxf"), "rib.dxf");

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace velkori;
 
@@ -64,6 +65,21 @@ TEST(StrToFloat, MeasurementEntries) {
     SCOPED_TRACE(r.text);
     EXPECT_THROW_MSG(StrToFloat(r.text, r.separator), ConvertError,
                      std::string("'") + r.text + "' ist kein gültiger Fließkommawert");
+  }
+}
+
+// A text whose value lies beyond the extended range is no number: stored as
+// infinity it would only fail later, in the middle of a print.
+TEST(StrToFloat, ValuesBeyondTheExtendedRange) {
+  if (std::numeric_limits<long double>::max_exponent10 != 4932) {
+    GTEST_SKIP() << "needs the x87 extended format";
+  }
+  EXPECT_EQ(StrToFloat("1e4932", '.'), 1e4932L);
+  EXPECT_EQ(StrToFloat("1e-5000", '.'), 0.0L); // underflow passes silently
+  for (const char* text : {"1e5000", "-1e5000", "1,2e4932", "99999e99999"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW_MSG(StrToFloat(text, ','), ConvertError,
+                     std::string("'") + text + "' ist kein gültiger Fließkommawert");
   }
 }
 

@@ -32,8 +32,7 @@ TDruckForm1& TFormFixture::Open() {
   form_ = std::make_unique<TDruckForm1>(printer_, settingsPath_);
   DruckForm1 = form_.get();
   AboutBox = new TAboutBox(form_.get());
-  form_->show();
-  form_->activateWindow();
+  form_->show(); // the window takes the keyboard itself
   if (!QTest::qWaitForWindowActive(form_.get())) {
     qWarning("the main window did not become active");
   }

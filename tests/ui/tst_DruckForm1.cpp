@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -47,6 +53,32 @@ QString FocusName() {
   return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
 }
 
+// The window's _MOTIF_WM_HINTS property as the X server holds it.
+QList<quint32> MotifHints(QWidget& window) {
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const char* name = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr);
+  QList<quint32> values;
+  if (atom == nullptr) {
+    return values;
+  }
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                       XCB_GET_PROPERTY_TYPE_ANY, 0, 5),
+      nullptr);
+  std::free(atom);
+  if (property != nullptr && property->format == 32) {
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(property));
+    values = QList<quint32>(data, data + xcb_get_property_value_length(property) / 4);
+    values.resize(3); // flags, functions, decorations; the rest is unused
+  }
+  std::free(property);
+  return values;
+}
+
 const std::string kFreshSettings =
     "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
 
@@ -61,6 +93,9 @@ private slots:
   void controls_data();
   void controls();
   void windowIsFixedAndCaptionsFit();
+  void windowTakesTheKeyboardWhenShown();
+  void bordersAsTheClassicForms_data();
+  void bordersAsTheClassicForms();
   void tabOrder();
   void accelerators_data();
   void accelerators();
@@ -69,7 +104,11 @@ private slots:
   void menuOpensByF10AndByAltAlone();
   void editExit_data();
   void editExit();
+  void editExitOnMouseClicks_data();
+  void editExitOnMouseClicks();
   void leavingForBeendenDropsTheCheck();
+  void wheelTurnsOnlyAFocusedDropDownList();
+  void fontListShowsEachFamilyOnceByItsName();
   void infoBoxIsTheSameEveryTime();
   void printerListComesFromThePrintService();
   void profilesAreListedAndSelectedEntryLoads();
@@ -163,6 +202,55 @@ void TestDruckForm1::windowIsFixedAndCaptionsFit() {
   }
   const QFontInfo font(form.font());
   QVERIFY2(font.pixelSize() == 11, qPrintable(font.family()));
+}
+
+// Without a window manager nobody activates the window: it does so itself.
+void TestDruckForm1::windowTakesTheKeyboardWhenShown() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the keys arrive
+  QCOMPARE(form.ListBox1->currentRow(), 1);
+}
+
+void TestDruckForm1::bordersAsTheClassicForms_data() {
+  // The Motif hints window managers read: flags (functions and decorations
+  // given), functions (2 resize, 4 move, 8 minimise, 16 maximise, 32 close) and
+  // decorations (2 border, 4 resize handles, 8 title, 16 menu, 32 minimise,
+  // 64 maximise). No window may be resized or maximised; dialogs only close.
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QList<quint32>>("hints");
+  QTest::newRow("main window: system menu and minimise")
+      << "main" << QList<quint32>{3, 4 | 8 | 32, 2 | 8 | 16 | 32};
+  QTest::newRow("Info box: close only") << "info" << QList<quint32>{3, 4 | 32, 2 | 8 | 16};
+  QTest::newRow("error box: close only") << "error" << QList<quint32>{3, 4 | 32, 2 | 8 | 16};
+}
+
+void TestDruckForm1::bordersAsTheClassicForms() {
+  QFETCH(QString, window);
+  QFETCH(QList<quint32>, hints);
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QList<quint32> seen;
+  if (window == QLatin1String("main")) {
+    seen = MotifHints(form);
+  } else if (window == QLatin1String("info")) {
+    AboutBox->show();
+    seen = MotifHints(*AboutBox);
+    AboutBox->hide();
+  } else {
+    // Read while the box is up, before the watcher answers it.
+    QTimer::singleShot(0, [&seen] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        seen = MotifHints(*box);
+      }
+    });
+    form.Edit1->setText(QStringLiteral("x"));
+    form.Button1->click();
+    QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  }
+  QCOMPARE(seen, hints);
 }
 
 void TestDruckForm1::tabOrder() {
@@ -313,6 +401,46 @@ void TestDruckForm1::editExit() {
   QCOMPARE(form.Edit1->text(), text);
 }
 
+void TestDruckForm1::editExitOnMouseClicks_data() {
+  QTest::addColumn<QString>("target");
+  for (const char* name :
+       {"ComboBox1", "ComboBox2", "ListBox1", "CheckBox1", "Edit2", "Button1", "Button3"}) {
+    QTest::newRow(name) << QString::fromLatin1(name);
+  }
+}
+
+// Whatever the click opens next (a drop-down list's popup, say), the check runs
+// and its box is the only thing that comes up.
+void TestDruckForm1::editExitOnMouseClicks() {
+  QFETCH(QString, target);
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("abc"));
+  auto* control = form.findChild<QWidget*>(target);
+  QWidget* receiver = control == form.ListBox1 ? form.ListBox1->viewport() : control;
+  const QPoint point = control == form.ListBox1
+                           ? form.ListBox1->visualItemRect(form.ListBox1->item(1)).center()
+                           : QPoint(10, control->height() / 2);
+  int dialogs = 0;
+  fixture.Watcher.OnFileDialog = [&dialogs](QFileDialog* dialog) {
+    ++dialogs;
+    dialog->reject();
+  };
+  // A user's press and release reach the window as two events, with the
+  // event loop running in between.
+  QTest::mousePress(receiver, Qt::LeftButton, {}, point);
+  QTRY_COMPARE(fixture.Watcher.Texts(),
+               QStringList{QStringLiteral("'abc' ist kein gültiger Fließkommawert.")});
+  QTest::mouseRelease(receiver, Qt::LeftButton, {}, point);
+  QTRY_COMPARE(FocusName(), QStringLiteral("Edit1"));
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(form.Edit1->text(), QStringLiteral("abc"));
+  QTest::qWait(200);
+  QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  QCOMPARE(dialogs, 0);
+}
+
 void TestDruckForm1::leavingForBeendenDropsTheCheck() {
   TFormFixture fixture(TwoProfiles());
   TDruckForm1& form = fixture.Open();
@@ -322,6 +450,55 @@ void TestDruckForm1::leavingForBeendenDropsTheCheck() {
   QTRY_VERIFY(!form.isVisible());
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
   QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("t=2OO\r\n") != std::string::npos);
+}
+
+void TestDruckForm1::wheelTurnsOnlyAFocusedDropDownList() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  for (QComboBox* combo : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(combo->count() >= 2);
+    combo->setCurrentIndex(0);
+    form.Edit1->setFocus();
+    const auto turn = [combo] {
+      const QPointF centre(combo->rect().center());
+      QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(combo, &wheel);
+    };
+    turn();
+    QCOMPARE(combo->currentIndex(), 0);
+    combo->setFocus();
+    turn();
+    QCOMPARE(combo->currentIndex(), 1);
+  }
+}
+
+void TestDruckForm1::fontListShowsEachFamilyOnceByItsName() {
+  TFormFixture fixture({});
+  TDruckForm1& form = fixture.Open();
+  QStringList listed;
+  for (int i = 0; i < form.ComboBox2->count(); ++i) {
+    listed << form.ComboBox2->itemText(i);
+  }
+  // Qt names a family installed from several foundries once per foundry, as
+  // "Family [Foundry]"; the URW fonts come that way.
+  QStringList byFoundry;
+  for (const QString& family : QFontDatabase::families()) {
+    if (family.endsWith(u']') && family.contains(QStringLiteral(" ["))) {
+      byFoundry << family;
+    }
+  }
+  QVERIFY2(!byFoundry.isEmpty(), "needs a family from two foundries (fonts-urw-base35)");
+  for (const QString& family : byFoundry) {
+    QVERIFY2(!listed.contains(family), qPrintable(family));
+    const QString name = family.left(family.indexOf(QStringLiteral(" [")));
+    QVERIFY2(listed.count(name) == 1, qPrintable(name));
+  }
+  QStringList sorted = listed;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  QCOMPARE(listed, sorted);
 }
 
 void TestDruckForm1::infoBoxIsTheSameEveryTime() {

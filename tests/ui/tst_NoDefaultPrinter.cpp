@@ -18,7 +18,7 @@ private slots:
 
 void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  TFormFixture fixture(TwoProfiles(), "[Velkori]\r\nt=123\r\nbo=3\r\n");
+  TFormFixture fixture(TwoProfiles(), "[Velkori]\r\nSchrift=3\r\nt=123\r\nbo=3\r\n");
   TDruckForm1& form = fixture.Open();
   QCOMPARE(fixture.Watcher.Texts(),
            QStringList{QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt.")});
@@ -36,6 +36,8 @@ void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
 
   // The close keeps what was read rather than writing the defaults.
   form.close();
+  // An empty font list says nothing about the stored font, which stays.
+  QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("Schrift=3\r\n") != std::string::npos);
   QVERIFY(fixture.Folder().Read("settings/velkori.Ini").find("t=123\r\nbo=3\r\n") !=
           std::string::npos);
 }

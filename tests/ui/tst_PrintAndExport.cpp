@@ -63,6 +63,7 @@ private slots:
   void exportProposesAndForcesTheDxfName();
   void cancelWritesNothingAndOverwriteReplacesWhole();
   void forcedExtensionAsksBeforeReplacingAnotherFile();
+  void exportKeepsTheBytesOfALatin1FileName();
 };
 
 void TestPrintAndExport::printsTheSelectedProfileOnOneLandscapePage() {
@@ -186,6 +187,46 @@ void TestPrintAndExport::forcedExtensionAsksBeforeReplacingAnotherFile() {
   fixture.Watcher.Answer = QMessageBox::Yes;
   form.Button3->click();
   QVERIFY(fixture.Folder().Read("work/plan.dxf").rfind("0\r\nSECTION", 0) == 0);
+}
+
+// A name from an 8-bit code page is not valid UTF-8; it is shown decoded, and
+// the file written under the same bytes with the new extension.
+void TestPrintAndExport::exportKeepsTheBytesOfALatin1FileName() {
+  TFormFixture fixture(std::vector<std::pair<std::string, std::string>>{
+      {"fl\xE4"
+       "che.dat",
+       "Fl\xE4"
+       "che\r\n1 0\r\n0.5 0.1\r\n0 0\r\n1 0\r\n"}});
+  TDruckForm1& form = fixture.Open();
+  QString proposed;
+  fixture.Watcher.OnFileDialog = [&proposed](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    proposed = edit->text();
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  form.Button3->click();
+  QCOMPARE(proposed, QStringLiteral("fläche.dxf"));
+  QVERIFY(fixture.Folder()
+              .Read("work/fl\xE4"
+                    "che.dxf")
+              .rfind("0\r\nSECTION", 0) == 0);
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(fixture.Folder().File("work")), {}),
+           2L); // nothing under another name
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+
+  // The file now exists under those bytes: the next export asks first.
+  fixture.Folder().Write("work/fl\xE4"
+                         "che.dxf",
+                         "keep me");
+  fixture.Watcher.Answer = QMessageBox::No;
+  form.Button3->click();
+  QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  QVERIFY2(fixture.Watcher.Boxes.first().Text.contains(QStringLiteral("fläche.dxf")),
+           qPrintable(fixture.Watcher.Boxes.first().Text));
+  QCOMPARE(fixture.Folder().Read("work/fl\xE4"
+                                 "che.dxf"),
+           std::string("keep me"));
 }
 
 int main(int argc, char** argv) {
