@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs as the unprivileged user inside the X display of run-installed.sh.
+#
+#   installed-session.sh <work-folder>
+set -euo pipefail
+work=$1
+fresh_settings=$'[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n'
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The command of the desktop entry, with %f standing for the path opened.
+exec_line="$(sed -n 's/^Exec=//p' /usr/share/applications/de.quelmar.Velkori.desktop)"
+[ "$exec_line" = "velkori %f" ] || fail "Exec=$exec_line"
+
+window=""
+pid=""
+start_from_entry() {
+  local command=${exec_line/\%f/$1}
+  $command 2>>"$work/stderr" &
+  pid=$!
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Quelmar's Velkori Version 1.3$" |
+    head -n1)" || fail "no main window; error output: $(cat "$work/stderr")"
+  xdotool windowfocus --sync "$window"
+  sleep 1
+}
+
+# An error box has the application title as its caption.
+no_error_box() {
+  if xdotool search --onlyvisible --name '^Velkori 1\.3$' >/dev/null 2>&1; then
+    fail "an error box is open"
+  fi
+}
+
+print_and_close() {
+  no_error_box
+  xdotool key --clearmodifiers alt+d # "&Drucken"
+  sleep 3
+  no_error_box
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers alt+b # "&Beenden"
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "velkori did not end after Beenden"
+  wait "$pid" || fail "velkori ended with an error"
+}
+
+check_home() {
+  cmp -s "$HOME/.config/velkori/velkori.Ini" <(printf '%s' "$fresh_settings") ||
+    fail "settings: $(od -c "$HOME/.config/velkori/velkori.Ini" | head)"
+  local written
+  written="$(cd "$HOME" && find . -mindepth 1 | sort | tr '\n' ' ')"
+  [ "$written" = "./.config ./.config/velkori ./.config/velkori/velkori.Ini " ] ||
+    fail "other things in the home folder: $written"
+}
+
+start_from_entry "$work/Profile"
+print_and_close
+check_home
+start_from_entry "$work/Profile/NACA2412.KOO"
+print_and_close
+check_home
+if [ -s "$work/stderr" ]; then
+  echo "error output of velkori:" >&2
+  cat "$work/stderr" >&2
+fi
+echo "started from the desktop entry twice; settings in ~/.config/velkori; nothing else written"
