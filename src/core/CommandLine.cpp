@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "core/Version.h"
+
 namespace velkori {
 
 namespace {
@@ -47,6 +49,10 @@ std::string UsageText() {
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
          "  -h, --help    zeigt diesen Text\n"
          "  --version     zeigt die Version\n";
+}
+
+std::string VersionText() {
+  return std::string("Velkori ") + kVersion;
 }
 
 } // namespace velkori

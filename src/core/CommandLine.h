@@ -18,6 +18,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 // The short German usage text that --help prints.
 std::string UsageText();
 
-inline constexpr const char* kVersionText = "Velkori 1.3";
+// What --version prints: "Velkori" and the version.
+std::string VersionText();
 
 } // namespace velkori

@@ -47,4 +47,12 @@ void InstallGermanTranslations(QCoreApplication& application) {
   }
 }
 
+TStartPath StartPathOrCurrentFolder(const std::string& Path) {
+  TStartPath start;
+  if (!Path.empty()) {
+    RunHandler([&] { start = ResolveStartPath(Path); });
+  }
+  return start;
+}
+
 } // namespace velkori

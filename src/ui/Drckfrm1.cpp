@@ -40,6 +40,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 TStringList* ProfilFiles = nullptr;
 TDruckForm1* DruckForm1 = nullptr;
@@ -63,6 +64,13 @@ char DecimalSeparator() {
                                                         : '.';
 }
 
+// Fixed at start, so that a later change of the process's folder moves nothing.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(folder, error).lexically_normal();
+  return error ? folder : absolute.string();
+}
+
 bool IsFocusMove(Qt::FocusReason reason) {
   return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
@@ -71,8 +79,9 @@ bool IsFocusMove(Qt::FocusReason reason) {
 
 } // namespace
 
-TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
-    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
+TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, TStartPath Start)
+    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
+      folder_(AbsoluteFolder(Start.Folder)), startEntry_(std::move(Start.Entry)) {
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version ") + QLatin1String(velkori::kVersion));
   // Single border, system menu and minimise only: no resizing, no maximise button.
@@ -105,6 +114,8 @@ void TDruckForm1::ConnectHandlers() {
           guarded(&TDruckForm1::Button3Click, Exportieren1));
   connect(Button2, &QPushButton::clicked, this, guarded(&TDruckForm1::Button2Click, Button2));
   connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
+  connect(OrdnerOeffnen1, &QAction::triggered, this,
+          guarded(&TDruckForm1::OrdnerOeffnen1Click, OrdnerOeffnen1));
   connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
   connect(ListBox1, &QListWidget::currentRowChanged, this,
           guarded(&TDruckForm1::ListBox1Click, ListBox1));
@@ -169,7 +180,7 @@ void TDruckForm1::ScanProfiles() {
     ListBox1->setCurrentRow(-1);
   };
   try {
-    ScanCatalogue(".", catalogue);
+    ScanCatalogue(folder_, catalogue);
   } catch (...) {
     fill(); // the entries found before the failing one stay listed
     throw;
@@ -178,9 +189,40 @@ void TDruckForm1::ScanProfiles() {
   if (!ProfilFiles->empty()) {
     {
       const QSignalBlocker blocker(ListBox1);
-      ListBox1->setCurrentRow(0);
+      ListBox1->setCurrentRow(StartRow());
     }
     ListBox1Click(ListBox1);
+  }
+}
+
+int TDruckForm1::StartRow() const {
+  const auto found = std::find(ProfilFiles->begin(), ProfilFiles->end(), startEntry_);
+  return found == ProfilFiles->end() ? 0 : static_cast<int>(found - ProfilFiles->begin());
+}
+
+// Lists another folder as the start-up does, from an empty list and profile.
+void TDruckForm1::ListFolder(const std::string& Folder) {
+  folder_ = AbsoluteFolder(Folder);
+  startEntry_.clear();
+  ProfilFiles->clear();
+  {
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->clear();
+  }
+  loadedEntry_ = -1;
+  Profil = TProfil();
+  PaintBox1->update();
+  ScanProfiles();
+}
+
+void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
+  // Qt's own dialog, as for the export: German on every desktop.
+  QFileDialog dialog(this);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QFile::decodeName(folder_.c_str()));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    ListFolder(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
   }
 }
 
@@ -210,7 +252,7 @@ void TDruckForm1::ListBox1Click(QObject* Sender) {
     return;
   }
   try {
-    const std::string fileName = SelectedFileName();
+    const std::string fileName = FileInFolder(folder_, SelectedFileName());
     if (!LoadProfil(fileName, Profil)) {
       velkori::TextReader probe(fileName); // raises the reason the file cannot be opened
       throw velkori::InOutError::FromCode(2);
@@ -286,8 +328,8 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 QString TDruckForm1::ConfirmedDxfName() {
-  SaveDialog1->selectFile(
-      QFile::decodeName(velkori::ChangeFileExt(SelectedFileName(), ".dxf").c_str()));
+  SaveDialog1->selectFile(QFile::decodeName(
+      FileInFolder(folder_, velkori::ChangeFileExt(SelectedFileName(), ".dxf")).c_str()));
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
     return {};
   }

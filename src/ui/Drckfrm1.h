@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
+#include "profile/StartPath.h"
+
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -30,8 +32,10 @@ extern TStringList* ProfilFiles;
 
 class TDruckForm1 : public QMainWindow {
 public:
-  // SettingsPath: the settings file; empty means beside the program file.
-  explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {});
+  // SettingsPath: the settings file; empty means where SettingsFileName() puts it.
+  // Start: the folder to list and the entry to select; by default the current folder.
+  explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {},
+                       TStartPath Start = {});
   ~TDruckForm1() override;
 
   QPushButton* Button1;
@@ -67,6 +71,7 @@ public:
   QAction* Drucken1;
   QAction* Exportieren1;
   QAction* N1;
+  QAction* OrdnerOeffnen1;
 
   void FormCreate(QObject* Sender);
   void Button2Click(QObject* Sender);
@@ -79,6 +84,10 @@ public:
   void Ende1Click(QObject* Sender);
   void Info1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
+  void OrdnerOeffnen1Click(QObject* Sender);
+
+  // The listed folder, absolute: the scan, the loads and proposed file names refer to it.
+  const std::string& Folder() const { return folder_; }
 
   // The tab stops in their order.
   QList<QWidget*> TabStops() const;
@@ -106,12 +115,16 @@ private:
   void FillPrinterList();
   void FillFontList();
   void ScanProfiles();
+  void ListFolder(const std::string& Folder);
+  int StartRow() const;
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
   QString ConfirmedDxfName();
 
   velkori::TPrinter& printer_;
   std::string settingsPath_;
+  std::string folder_;
+  std::string startEntry_; // the file to select after the first scan
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check

@@ -135,6 +135,8 @@ void TDruckForm1::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
   Datei1->setObjectName(QStringLiteral("Datei1"));
+  OrdnerOeffnen1 = Datei1->addAction(QStringLiteral("&Ordner öffnen..."));
+  OrdnerOeffnen1->setObjectName(QStringLiteral("OrdnerOeffnen1"));
   Exportieren1 = Datei1->addAction(QStringLiteral("E&xportieren..."));
   Exportieren1->setObjectName(QStringLiteral("Exportieren1"));
   Drucken1 = Datei1->addAction(QStringLiteral("&Drucken"));

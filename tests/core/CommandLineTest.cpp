@@ -35,7 +35,8 @@ TEST(CommandLine, ArgumentsAndOptions) {
   }
 }
 
-TEST(CommandLine, UsageNamesTheForms) {
+TEST(CommandLine, UsageAndVersionTexts) {
+  EXPECT_EQ(VersionText(), "Velkori 1.3");
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Aufruf: velkori [ORDNER | PROFILDATEI]\n", 0), 0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);
