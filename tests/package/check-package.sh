@@ -49,9 +49,9 @@ check_desktop() {
   # The MIME type compiles, claims *.koo in any case and leaves *.dat alone.
   mkdir -p "$work/mime/packages"
   cp "$share/mime/packages/de.quelmar.Velkori.xml" "$work/mime/packages/"
-  update-mime-database "$work/mime"
+  update-mime-database "$work/mime" 2>/dev/null
   grep -qx '50:text/x-airfoil-koo:\*\.koo' "$work/mime/globs2" || fail "no *.koo glob: $(cat "$work/mime/globs2")"
-  ! grep -qi 'dat' "$work/mime/globs2" || fail "the package claims *.dat"
+  ! grep -qi ':\*\.dat$' "$work/mime/globs2" || fail "the package claims *.dat"
   grep -q '^MimeType=text/x-airfoil-koo;$' "$share/applications/de.quelmar.Velkori.desktop" ||
     fail "the desktop entry does not open the .koo type"
   echo "desktop entry, metainfo and MIME type valid"

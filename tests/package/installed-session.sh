@@ -13,10 +13,13 @@ exec_line="$(sed -n 's/^Exec=//p' /usr/share/applications/de.quelmar.Velkori.des
 
 window=""
 pid=""
-start_from_entry() {
+launch_from_entry() {
   local command=${exec_line/\%f/$1}
   $command 2>>"$work/stderr" &
   pid=$!
+}
+
+wait_for_main_window() {
   window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Quelmar's Velkori Version 1.3$" |
     head -n1)" || fail "no main window; error output: $(cat "$work/stderr")"
   xdotool windowfocus --sync "$window"
@@ -50,14 +53,26 @@ check_home() {
     fail "other things in the home folder: $written"
 }
 
-start_from_entry "$work/Profile"
+launch_from_entry "$work/Profile"
+wait_for_main_window
 print_and_close
 check_home
-start_from_entry "$work/Profile/NACA2412.KOO"
+launch_from_entry "$work/Profile/NACA2412.KOO"
+wait_for_main_window
+print_and_close
+check_home
+# A missing file: the error box first, then the current folder is listed.
+cd "$work/Profile"
+launch_from_entry "$work/Profile/fehlt.KOO"
+box="$(timeout 60 xdotool search --sync --onlyvisible --name '^Velkori 1\.3$' | head -n1)" ||
+  fail "no error box for a missing file"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for_main_window
 print_and_close
 check_home
 if [ -s "$work/stderr" ]; then
   echo "error output of velkori:" >&2
   cat "$work/stderr" >&2
 fi
-echo "started from the desktop entry twice; settings in ~/.config/velkori; nothing else written"
+echo "started from the desktop entry three times; settings in ~/.config/velkori; nothing else written"

@@ -24,12 +24,15 @@ runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME="$work/home" USER=nobody \
   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash "$here/installed-session.sh" "$work" </dev/null
 
-# The two sheets, in the order printed: the folder's first entry, then the file given.
+# The sheets, in the order printed: the folder's first entry, the file given,
+# and the current folder's first entry after the missing file.
 mapfile -t new_pdfs < <(ls "$pdf_folder" | sort | comm -13 <(sort "$work/pdfs-before") - |
   sed -n 's/^job_\([0-9]*\)-.*/\1 &/p' | sort -n | cut -d' ' -f2-)
-[ "${#new_pdfs[@]}" -eq 2 ] || fail "expected two printed sheets, found: ${new_pdfs[*]:-none}"
+[ "${#new_pdfs[@]}" -eq 3 ] || fail "expected three printed sheets, found: ${new_pdfs[*]:-none}"
 first="$(pdftotext "$pdf_folder/${new_pdfs[0]}" -)"
 second="$(pdftotext "$pdf_folder/${new_pdfs[1]}" -)"
+third="$(pdftotext "$pdf_folder/${new_pdfs[2]}" -)"
 grep -q 'NACA 0009' <<<"$first" || fail "the folder's first entry was not printed: $first"
 grep -q 'NACA 2412' <<<"$second" || fail "the file given was not the selected entry: $second"
-echo "printed: the folder's first profile, then the profile file given"
+grep -q 'NACA 0009' <<<"$third" || fail "the current folder was not listed: $third"
+echo "printed: the folder's first profile, the profile file given, the current folder's first"
