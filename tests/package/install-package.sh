@@ -6,8 +6,12 @@
 #   install-package.sh remove <marker>
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
+# Waits for another apt or dpkg run on the machine rather than failing at once.
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@" </dev/null; }
 
 installed() { dpkg-query -W -f='${Status}' velkori 2>/dev/null | grep -q 'install ok installed'; }
+# Installed, half-installed or with its configuration left: anything to remove.
+known() { dpkg-query -W -f='${Status}' velkori 2>/dev/null | grep -qv 'not-installed$'; }
 
 case "${1:-}" in
   install)
@@ -17,7 +21,7 @@ case "${1:-}" in
       exit 1
     fi
     touch "$marker" # before the install, so that a half-done one is removed too
-    apt-get install -y -q "$(realpath "$deb")" </dev/null
+    apt_get install -y -q "$(realpath "$deb")"
     installed
     ;;
   remove)
@@ -26,10 +30,14 @@ case "${1:-}" in
       echo "no package installed by the test"
       exit 0
     fi
-    apt-get remove -y -q --purge velkori </dev/null
+    if known; then
+      apt_get remove -y -q --purge velkori
+    fi
     rm -f "$marker"
-    ! installed
-    [ ! -e /usr/bin/velkori ] && [ ! -e /usr/share/applications/de.quelmar.Velkori.desktop ]
+    if known || [ -e /usr/bin/velkori ] || [ -e /usr/share/applications/de.quelmar.Velkori.desktop ]; then
+      echo "velkori is still on the machine after its removal" >&2
+      exit 1
+    fi
     echo "removed"
     ;;
   *)

@@ -6,10 +6,11 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 as_user() { runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=/nonexistent "$@" </dev/null; }
 
-# No DISPLAY: these must not need a window.
-[ "$(as_user velkori --version)" = "Velkori 1.3" ] || fail "--version: $(as_user velkori --version)"
-as_user velkori --help | head -n1 | grep -qx 'Aufruf: velkori \[ORDNER | PROFILDATEI\]' ||
-  fail "--help: $(as_user velkori --help)"
+# No DISPLAY: these must answer on standard output, exit 0 and need no window.
+version="$(as_user velkori --version)" || fail "--version failed"
+[ "$version" = "Velkori 1.3" ] || fail "--version: $version"
+usage="$(as_user velkori --help)" || fail "--help failed"
+head -n1 <<<"$usage" | grep -qx 'Aufruf: velkori \[ORDNER | PROFILDATEI\]' || fail "--help: $usage"
 
 grep -qx 'text/x-airfoil-koo:\*\.koo' /usr/share/mime/globs ||
   fail "the .koo type is not in the MIME database"
