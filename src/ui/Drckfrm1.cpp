@@ -67,8 +67,14 @@ char DecimalSeparator() {
 // Fixed at start, so that a later change of the process's folder moves nothing.
 std::string AbsoluteFolder(const std::string& folder) {
   std::error_code error;
-  const auto absolute = std::filesystem::absolute(folder, error).lexically_normal();
-  return error ? folder : absolute.string();
+  std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
+  if (error) {
+    return folder;
+  }
+  if (absolute.size() > 1 && absolute.back() == '/') {
+    absolute.pop_back(); // "." gives "/home/user/." and then "/home/user/"
+  }
+  return absolute;
 }
 
 bool IsFocusMove(Qt::FocusReason reason) {

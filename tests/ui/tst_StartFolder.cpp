@@ -64,7 +64,8 @@ private slots:
 };
 
 void TestStartFolder::commandLinePath_data() {
-  QTest::addColumn<QString>("path"); // inside the fixture's folder; empty: no argument
+  QTest::addColumn<QString>("path");   // inside the fixture's folder; empty: no argument
+  QTest::addColumn<QString>("folder"); // the folder the window keeps
   QTest::addColumn<QStringList>("listed");
   QTest::addColumn<int>("selected");
   QTest::addColumn<QString>("loaded");
@@ -72,18 +73,21 @@ void TestStartFolder::commandLinePath_data() {
   const QStringList work{QStringLiteral("Rippe A"), QStringLiteral("Rippe B")};
   const QStringList other{QStringLiteral("Rippe X"), QStringLiteral("Rippe Y")};
   QTest::newRow("no argument lists the current folder")
-      << QString() << work << 0 << "Rippe A" << QStringList();
+      << QString() << "work" << work << 0 << "Rippe A" << QStringList();
   QTest::newRow("a folder is listed instead")
+      << "other"
       << "other" << other << 0 << "Rippe X" << QStringList();
   QTest::newRow("a profile file lists its folder, selects and loads it")
-      << "other/Y-rippe.KOO" << other << 1 << "Rippe Y" << QStringList();
+      << "other/Y-rippe.KOO"
+      << "other" << other << 1 << "Rippe Y" << QStringList();
   QTest::newRow("a missing path is shown, then the current folder is listed")
-      << "other/fehlt.KOO" << work << 0 << "Rippe A"
-      << QStringList{QStringLiteral("Datei nicht gefunden.")};
+      << "other/fehlt.KOO"
+      << "work" << work << 0 << "Rippe A" << QStringList{QStringLiteral("Datei nicht gefunden.")};
 }
 
 void TestStartFolder::commandLinePath() {
   QFETCH(QString, path);
+  QFETCH(QString, folder);
   QFETCH(QStringList, listed);
   QFETCH(int, selected);
   QFETCH(QString, loaded);
@@ -95,6 +99,8 @@ void TestStartFolder::commandLinePath() {
       path.isEmpty() ? std::string() : fixture.Folder().File(path.toStdString());
   TDruckForm1& form = fixture.Open(velkori::StartPathOrCurrentFolder(argument));
   QCOMPARE(fixture.Watcher.Texts(), errors);
+  QCOMPARE(QString::fromStdString(form.Folder()),
+           QString::fromStdString(fixture.Folder().File(folder.toStdString())));
   QCOMPARE(Listed(form), listed);
   QCOMPARE(form.ListBox1->currentRow(), selected);
   QCOMPARE(QString::fromStdString(Profil.Name), loaded);
