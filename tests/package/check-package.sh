@@ -22,7 +22,7 @@ check_contents() {
        $2 != "/usr/bin/velkori" && $1 != "-rw-r--r--" { exit 1 }' "$work/listed" ||
     fail "file modes: $(cat "$work/listed")"
   [ "$(field Package)" = velkori ] || fail "Package: $(field Package)"
-  [ "$(field Version)" = 1.3 ] || fail "Version: $(field Version)"
+  [ "$(field Version)" = "$VELKORI_VERSION" ] || fail "Version: $(field Version)"
   [ "$(field Section)" = graphics ] || fail "Section: $(field Section)"
   [ "$(field Recommends)" = cups ] || fail "Recommends: $(field Recommends)"
   local depends

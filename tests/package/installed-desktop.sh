@@ -8,7 +8,7 @@ as_user() { runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=/nonexistent "$@
 
 # No DISPLAY: these must answer on standard output, exit 0 and need no window.
 version="$(as_user velkori --version)" || fail "--version failed"
-[ "$version" = "Velkori 1.3" ] || fail "--version: $version"
+[ "$version" = "Velkori $VELKORI_VERSION" ] || fail "--version: $version"
 usage="$(as_user velkori --help)" || fail "--help failed"
 head -n1 <<<"$usage" | grep -qx 'Aufruf: velkori \[ORDNER | PROFILDATEI\]' || fail "--help: $usage"
 

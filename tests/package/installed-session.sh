@@ -20,7 +20,7 @@ launch_from_entry() {
 }
 
 wait_for_main_window() {
-  window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Quelmar's Velkori Version 1.3$" |
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name "^Quelmar's Velkori Version ${VELKORI_VERSION//./\\.}$" |
     head -n1)" || fail "no main window; error output: $(cat "$work/stderr")"
   xdotool windowfocus --sync "$window"
   sleep 1
@@ -28,7 +28,7 @@ wait_for_main_window() {
 
 # An error box has the application title as its caption.
 no_error_box() {
-  if xdotool search --onlyvisible --name '^Velkori 1\.3$' >/dev/null 2>&1; then
+  if xdotool search --onlyvisible --name "^Velkori ${VELKORI_VERSION//./\\.}$" >/dev/null 2>&1; then
     fail "an error box is open"
   fi
 }
@@ -64,7 +64,7 @@ check_home
 # A missing file: the error box first, then the current folder is listed.
 cd "$work/Profile"
 launch_from_entry "$work/Profile/fehlt.KOO"
-box="$(timeout 60 xdotool search --sync --onlyvisible --name '^Velkori 1\.3$' | head -n1)" ||
+box="$(timeout 60 xdotool search --sync --onlyvisible --name "^Velkori ${VELKORI_VERSION//./\\.}$" | head -n1)" ||
   fail "no error box for a missing file"
 xdotool windowfocus --sync "$box"
 xdotool key Return

@@ -21,6 +21,7 @@ ls "$pdf_folder" >"$work/pdfs-before"
 # the settings go to ~/.config.
 runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME="$work/home" USER=nobody \
   XDG_RUNTIME_DIR="$work/runtime" LANG=de_DE.UTF-8 CUPS_SERVER="$CUPS_SERVER" \
+  VELKORI_VERSION="$VELKORI_VERSION" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash "$here/installed-session.sh" "$work" </dev/null
 
