@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
 # Installs from Debian's archive whatever of the named package set is missing.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|package|test
 # A second run finds everything installed and does nothing.
 set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev libcups2-dev libxcb1-dev
-  fonts-liberation2
+  fonts-liberation2 locales
+)
+# Making the Debian package: icons drawn from the SVG, library dependencies.
+package_packages=(
+  "${run_packages[@]}"
+  librsvg2-bin dpkg-dev file
 )
 test_packages=(
-  "${run_packages[@]}"
+  "${package_packages[@]}"
   clang libclang-rt-14-dev
   libgtest-dev googletest
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-urw-base35
   cups cups-client printer-driver-cups-pdf poppler-utils
   python3 python3-ezdxf
-  locales
+  lintian desktop-file-utils appstream shared-mime-info
 )
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -42,8 +48,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
 fi
 
-# The number tests also run under a German locale, whose decimal separator is a comma.
-if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+# Velkori starts, and the number tests also run, under a German locale, whose
+# decimal separator is a comma.
+if [ "$1" != package ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  if ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen; then
+    echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
   "${as_root[@]}" locale-gen >/dev/null
 fi

@@ -1,16 +1,53 @@
-// Start-up: the application title, the main window, the hidden Info box, and
-// the event loop until the main window closes.
+// Start-up: the command line, the application title, the main window, the
+// hidden Info box, and the event loop until the main window closes.
+#include "core/CommandLine.h"
 #include "platform/QtPrinter.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
 
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// Answers --help and --version; returns the exit code, or -1 to go on.
+int AnswerWithoutWindow(const velkori::TCommandLine& line) {
+  using TAction = velkori::TCommandLine::TAction;
+  switch (line.Action) {
+  case TAction::Help: std::cout << velkori::UsageText(); return 0;
+  case TAction::Version: std::cout << velkori::VersionText() << '\n'; return 0;
+  case TAction::Refuse:
+    std::cerr << "velkori: " << line.Error << "\n" << velkori::UsageText();
+    return 2;
+  case TAction::Run: break;
+  }
+  return -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
+  // Before the application object, so that they need no display.
+  const velkori::TCommandLine early = velkori::ParseCommandLine(Arguments(argc, argv));
+  if (early.Action == velkori::TCommandLine::TAction::Help ||
+      early.Action == velkori::TCommandLine::TAction::Version) {
+    return AnswerWithoutWindow(early);
+  }
+  velkori::TApplication application(argc, argv); // takes Qt's own options out of argv
+  const velkori::TCommandLine line = velkori::ParseCommandLine(Arguments(argc, argv));
+  if (const int code = AnswerWithoutWindow(line); code >= 0) {
+    return code;
+  }
+  const TStartPath start = velkori::StartPathOrCurrentFolder(line.Path);
   velkori::QtPrinter printer;
-  auto mainWindow = std::make_unique<TDruckForm1>(printer);
+  auto mainWindow = std::make_unique<TDruckForm1>(printer, std::string(), start);
   DruckForm1 = mainWindow.get();
   AboutBox = new TAboutBox(DruckForm1);
   DruckForm1->show();

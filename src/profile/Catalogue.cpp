@@ -70,16 +70,9 @@ bool IsProfileFile(const std::string& Name) {
   return Extension == ".DAT" || Extension == ".KOO";
 }
 
-std::string PathIn(const std::string& Folder, const std::string& Name) {
-  if (Folder.empty()) {
-    return Name;
-  }
-  return Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;
-}
-
 // Only the name line is read here; the points wait until the file is loaded.
 std::string ReadListedName(const std::string& Folder, const std::string& Name) {
-  TextReader File(PathIn(Folder, Name));
+  TextReader File(FileInFolder(Folder, Name));
   std::string Token;
   ReadToken(false, File, Token);
   File.Close();
@@ -87,6 +80,13 @@ std::string ReadListedName(const std::string& Folder, const std::string& Name) {
 }
 
 } // namespace
+
+std::string FileInFolder(const std::string& Folder, const std::string& Name) {
+  if (Folder.empty()) {
+    return Name;
+  }
+  return Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;
+}
 
 void ScanCatalogue(const std::string& Folder, TCatalogue& Catalogue) {
   std::vector<std::string> Entries = FolderEntries(Folder);

@@ -11,3 +11,6 @@ struct TCatalogue {
 // Scans Folder into Catalogue (expected empty). A matching entry that cannot be
 // opened raises its InOutError; the entries before it stay in Catalogue.
 void ScanCatalogue(const std::string& Folder, TCatalogue& Catalogue);
+
+// The path of a catalogue file (a bare name) in its folder.
+std::string FileInFolder(const std::string& Folder, const std::string& Name);

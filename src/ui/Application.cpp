@@ -5,6 +5,7 @@
 #include "ui/ErrorBox.h"
 
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -22,6 +23,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   }
   setWindowIcon(ApplicationIcon());
   InstallGermanTranslations(*this);
+  // Qt's file dialogs keep a history in the user's "QtProject" settings when
+  // they are destroyed; Velkori writes nothing into the home folder but its
+  // own settings file, so Qt's user settings point where nothing can be kept.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -45,6 +52,14 @@ void InstallGermanTranslations(QCoreApplication& application) {
       delete translator;
     }
   }
+}
+
+TStartPath StartPathOrCurrentFolder(const std::string& Path) {
+  TStartPath start;
+  if (!Path.empty()) {
+    RunHandler([&] { start = ResolveStartPath(Path); });
+  }
+  return start;
 }
 
 } // namespace velkori

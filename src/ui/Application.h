@@ -1,7 +1,10 @@
 #pragma once
 // The application object: German translations of Qt's own dialogs, and the
 // error box for any error that escapes an event handler.
+#include "profile/StartPath.h"
+
 #include <QApplication>
+#include <string>
 
 namespace velkori {
 
@@ -13,5 +16,10 @@ public:
 
 // Loads Qt's German translations so that standard dialogs and buttons speak German.
 void InstallGermanTranslations(QCoreApplication& application);
+
+// What the main window lists for a command-line path (empty: the current
+// folder). A path that cannot be read is shown in the error box, and the
+// current folder is listed instead.
+TStartPath StartPathOrCurrentFolder(const std::string& Path);
 
 } // namespace velkori

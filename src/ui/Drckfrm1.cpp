@@ -65,6 +65,19 @@ char DecimalSeparator() {
                                                         : '.';
 }
 
+// Fixed at start, so that a later change of the process's folder moves nothing.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code error;
+  std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
+  if (error) {
+    return folder;
+  }
+  if (absolute.size() > 1 && absolute.back() == '/') {
+    absolute.pop_back(); // "." gives "/home/user/." and then "/home/user/"
+  }
+  return absolute;
+}
+
 bool IsFocusMove(Qt::FocusReason reason) {
   return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
@@ -73,8 +86,9 @@ bool IsFocusMove(Qt::FocusReason reason) {
 
 } // namespace
 
-TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath)
-    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath) {
+TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, TStartPath Start)
+    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
+      folder_(AbsoluteFolder(Start.Folder)), startEntry_(std::move(Start.Entry)) {
   StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version ") + QLatin1String(velkori::kVersion));
@@ -105,6 +119,8 @@ void TDruckForm1::ConnectHandlers() {
           guarded(&TDruckForm1::Button3Click, Exportieren1));
   connect(Button2, &QPushButton::clicked, this, guarded(&TDruckForm1::Button2Click, Button2));
   connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
+  connect(OrdnerOeffnen1, &QAction::triggered, this,
+          guarded(&TDruckForm1::OrdnerOeffnen1Click, OrdnerOeffnen1));
   connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
   static_cast<TListBox*>(ListBox1)->OnClick = guarded(&TDruckForm1::ListBox1Click, ListBox1);
   PaintBox1->OnPaint = [this](QObject* sender) { PaintProfil(sender); };
@@ -162,8 +178,9 @@ void TDruckForm1::FillFontList() {
 // print service; ScanProfiles takes its result (or its error) in its place.
 void TDruckForm1::StartScan() {
   scanned_ = std::make_unique<TCatalogue>();
-  scan_ = std::async(std::launch::async,
-                     [catalogue = scanned_.get()] { ScanCatalogue(".", *catalogue); });
+  scan_ = std::async(std::launch::async, [catalogue = scanned_.get(), folder = folder_] {
+    ScanCatalogue(folder, *catalogue);
+  });
 }
 
 void TDruckForm1::ScanProfiles() {
@@ -189,12 +206,44 @@ void TDruckForm1::ScanProfiles() {
   if (!ProfilFiles->empty()) {
     {
       const QSignalBlocker blocker(ListBox1);
-      ListBox1->setCurrentRow(0);
+      ListBox1->setCurrentRow(StartRow());
     }
-    // Entry 0 stays selected even when its file fails to load, so that the
-    // commands name it rather than a missing entry.
-    loadedEntry_ = 0;
+    // The first entry stays selected even when its file fails to load, so
+    // that the commands name it rather than a missing entry.
+    loadedEntry_ = ListBox1->currentRow();
     ListBox1Click(ListBox1);
+  }
+}
+
+int TDruckForm1::StartRow() const {
+  const auto found = std::find(ProfilFiles->begin(), ProfilFiles->end(), startEntry_);
+  return found == ProfilFiles->end() ? 0 : static_cast<int>(found - ProfilFiles->begin());
+}
+
+// Lists another folder as the start-up does, from an empty list and profile.
+void TDruckForm1::ListFolder(const std::string& Folder) {
+  folder_ = AbsoluteFolder(Folder);
+  startEntry_.clear();
+  ProfilFiles->clear();
+  {
+    const QSignalBlocker blocker(ListBox1);
+    ListBox1->clear();
+  }
+  loadedEntry_ = -1;
+  Profil = TProfil();
+  PaintBox1->update();
+  StartScan();
+  ScanProfiles();
+}
+
+void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
+  // Qt's own dialog, as for the export: German on every desktop.
+  QFileDialog dialog(this);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QFile::decodeName(folder_.c_str()));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    ListFolder(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
   }
 }
 
@@ -224,7 +273,7 @@ void TDruckForm1::ListBox1Click(QObject* Sender) {
     return;
   }
   try {
-    const std::string fileName = SelectedFileName();
+    const std::string fileName = FileInFolder(folder_, SelectedFileName());
     if (!LoadProfil(fileName, Profil)) {
       velkori::TextReader probe(fileName); // raises the reason the file cannot be opened
       throw velkori::InOutError::FromCode(2);
@@ -305,12 +354,12 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   RunPrint(printer_, Profil, request);
 }
 
-// The name's bytes, as they go to the file system.
 std::string TDruckForm1::ConfirmedDxfName() {
   if (SaveDialog1 == nullptr) {
     CreateSaveDialog();
   }
   const std::string proposed = velkori::ChangeFileExt(SelectedFileName(), ".dxf");
+  SaveDialog1->setDirectory(QFile::decodeName(folder_.c_str()));
   SaveDialog1->selectFile(Shown(proposed));
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
     return {};

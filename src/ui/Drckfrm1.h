@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
+#include "profile/StartPath.h"
 #include "ui/WindowBorder.h"
 
 #include <QMainWindow>
@@ -35,8 +36,10 @@ extern TStringList* ProfilFiles;
 
 class TDruckForm1 : public QMainWindow {
 public:
-  // SettingsPath: the settings file; empty means beside the program file.
-  explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {});
+  // SettingsPath: the settings file; empty means where SettingsFileName() puts it.
+  // Start: the folder to list and the entry to select; by default the current folder.
+  explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {},
+                       TStartPath Start = {});
   ~TDruckForm1() override;
 
   QPushButton* Button1;
@@ -72,6 +75,7 @@ public:
   QAction* Drucken1;
   QAction* Exportieren1;
   QAction* N1;
+  QAction* OrdnerOeffnen1;
 
   void FormCreate(QObject* Sender);
   void Button2Click(QObject* Sender);
@@ -84,6 +88,10 @@ public:
   void Ende1Click(QObject* Sender);
   void Info1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
+  void OrdnerOeffnen1Click(QObject* Sender);
+
+  // The listed folder, absolute: the scan, the loads and proposed file names refer to it.
+  const std::string& Folder() const { return folder_; }
 
   // The tab stops in their order.
   QList<QWidget*> TabStops() const;
@@ -112,12 +120,16 @@ private:
   void FillFontList();
   void StartScan();
   void ScanProfiles();
+  void ListFolder(const std::string& Folder);
+  int StartRow() const;
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
   std::string ConfirmedDxfName();
 
   velkori::TPrinter& printer_;
   std::string settingsPath_;
+  std::string folder_;
+  std::string startEntry_;              // the file to select after the first scan
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;

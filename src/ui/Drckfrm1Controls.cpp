@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
@@ -136,6 +135,8 @@ void TDruckForm1::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
   Datei1->setObjectName(QStringLiteral("Datei1"));
+  OrdnerOeffnen1 = Datei1->addAction(QStringLiteral("&Ordner öffnen..."));
+  OrdnerOeffnen1->setObjectName(QStringLiteral("OrdnerOeffnen1"));
   Exportieren1 = Datei1->addAction(QStringLiteral("E&xportieren..."));
   Exportieren1->setObjectName(QStringLiteral("Exportieren1"));
   Drucken1 = Datei1->addAction(QStringLiteral("&Drucken"));
@@ -153,10 +154,6 @@ void TDruckForm1::CreateMenu() {
 // Built for the first export, not at start: the dialog starts a thread that
 // reads the folder it shows.
 void TDruckForm1::CreateSaveDialog() {
-  // Qt's file dialog keeps its history in a user-wide QtProject.conf, written
-  // when the dialog is destroyed. The program writes nothing but its own
-  // settings file, so Qt's user settings get a folder that cannot exist.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);

@@ -2,7 +2,7 @@
 
 #include "core/Encoding.h"
 #include "core/IniFile.h"
-#include "core/ProgramPath.h"
+#include "core/SettingsLocation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@ void ReadText(const velkori::TIniFile& ini, const char* key, QLineEdit* edit) {
 } // namespace
 
 std::string SettingsFileName() {
-  return velkori::ChangeFileExt(velkori::ProgramFilePath(), ".Ini");
+  return velkori::SettingsFilePath(velkori::CurrentSettingsPlaces());
 }
 
 void ReadSettings(const std::string& FileName, const TSettingsControls& Controls) {
@@ -41,6 +41,7 @@ void ReadSettings(const std::string& FileName, const TSettingsControls& Controls
 }
 
 void WriteSettings(const std::string& FileName, const TSettingsControls& Controls) {
+  velkori::CreateFoldersAbove(FileName); // the configuration folder on the first close
   velkori::TIniFile ini(FileName);
   if (Controls.Font->count() > 0) {
     ini.WriteInteger(kSection, "Schrift", Controls.Font->currentIndex());

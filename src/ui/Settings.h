@@ -1,6 +1,5 @@
 #pragma once
-// The five entries that survive from one run to the next, in an INI file
-// beside the program file.
+// The five entries that survive from one run to the next, in an INI file.
 #include <string>
 
 class QCheckBox;
@@ -15,7 +14,8 @@ struct TSettingsControls {
   QLineEdit* SkinBottom; // "bu"
 };
 
-// The program file's real path with its extension replaced by (or extended with) ".Ini".
+// Beside the program file, named like it with ".Ini", where that works; else in
+// the user's configuration folder.
 std::string SettingsFileName();
 
 // Each read falls back to the control's current value.

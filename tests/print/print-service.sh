@@ -69,6 +69,8 @@ write_config() {
   chmod 0710 "$folder/spool"
   chmod 1770 "$folder/spool/tmp"
   chmod 1777 "$folder/tmp"
+  # cups-pdf writes as the job's user: the installed-package test prints as nobody.
+  chmod 1777 "$folder/pdf"
 
   cat >"$folder/etc/cups-files.conf" <<CONF
 ServerRoot $folder/etc

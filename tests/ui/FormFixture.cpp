@@ -28,8 +28,8 @@ TFormFixture::~TFormFixture() {
   std::filesystem::current_path(previousFolder_);
 }
 
-TDruckForm1& TFormFixture::Open() {
-  form_ = std::make_unique<TDruckForm1>(printer_, settingsPath_);
+TDruckForm1& TFormFixture::Open(TStartPath Start) {
+  form_ = std::make_unique<TDruckForm1>(printer_, settingsPath_, std::move(Start));
   DruckForm1 = form_.get();
   AboutBox = new TAboutBox(form_.get());
   form_->show(); // the window takes the keyboard itself

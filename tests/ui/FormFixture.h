@@ -17,8 +17,8 @@ public:
                         const std::string& SettingsContents = {});
   ~TFormFixture();
 
-  // Creates the window (running FormCreate) and shows it, focused.
-  TDruckForm1& Open();
+  // Creates the window (running FormCreate) on Start and shows it, focused.
+  TDruckForm1& Open(TStartPath Start = {});
   TDruckForm1& Form() { return *form_; }
   const std::string& SettingsPath() const { return settingsPath_; }
   velkori::test::TempDir& Folder() { return folder_; }

@@ -1,0 +1,58 @@
+#include "core/CommandLine.h"
+
+#include "core/Version.h"
+
+namespace velkori {
+
+namespace {
+TCommandLine Answer(TCommandLine::TAction action, const std::string& why = {}) {
+  TCommandLine line;
+  line.Action = action;
+  line.Error = why;
+  return line;
+}
+} // namespace
+
+// --help and --version win wherever they stand, so that they answer even
+// beside arguments that would be refused.
+TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
+  TCommandLine line;
+  std::string refusal;
+  bool optionsEnded = false;
+  for (const std::string& argument : Arguments) {
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true; // a folder whose name starts with "-" may follow
+    } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+      return Answer(TCommandLine::TAction::Help);
+    } else if (!optionsEnded && argument == "--version") {
+      return Answer(TCommandLine::TAction::Version);
+    } else if (!refusal.empty()) {
+      continue;
+    } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      refusal = "unbekannte Option " + argument;
+    } else if (argument.empty()) {
+      refusal = "leerer Pfad";
+    } else if (!line.Path.empty()) {
+      refusal = "nur ein Ordner oder eine Datei möglich";
+    } else {
+      line.Path = argument;
+    }
+  }
+  return refusal.empty() ? line : Answer(TCommandLine::TAction::Refuse, refusal);
+}
+
+std::string UsageText() {
+  return "Aufruf: velkori [ORDNER | PROFILDATEI]\n"
+         "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO).\n"
+         "\n"
+         "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
+         "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
+         "  -h, --help    zeigt diesen Text\n"
+         "  --version     zeigt die Version\n";
+}
+
+std::string VersionText() {
+  return std::string("Velkori ") + kVersion;
+}
+
+} // namespace velkori

@@ -1,0 +1,44 @@
+#include "core/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkori;
+using TAction = TCommandLine::TAction;
+
+TEST(CommandLine, ArgumentsAndOptions) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {"nothing lists the current folder", {}, TAction::Run, "", ""},
+      {"a folder", {"/srv/rippen"}, TAction::Run, "/srv/rippen", ""},
+      {"a profile file", {"NACA2412.KOO"}, TAction::Run, "NACA2412.KOO", ""},
+      {"--help", {"--help"}, TAction::Help, "", ""},
+      {"-h", {"-h"}, TAction::Help, "", ""},
+      {"--help after a path", {"rippen", "--help"}, TAction::Help, "", ""},
+      {"--version", {"--version"}, TAction::Version, "", ""},
+      {"--version beside a refused option", {"--drucken", "--version"}, TAction::Version, "", ""},
+      {"-- ends the options", {"--", "-rippen"}, TAction::Run, "-rippen", ""},
+      {"unknown option", {"--drucken"}, TAction::Refuse, "", "unbekannte Option --drucken"},
+      {"two paths", {"a", "b"}, TAction::Refuse, "", "nur ein Ordner oder eine Datei möglich"},
+      {"empty path", {""}, TAction::Refuse, "", "leerer Pfad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TCommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Action, c.action);
+    EXPECT_EQ(line.Path, c.path);
+    EXPECT_EQ(line.Error, c.error);
+  }
+}
+
+TEST(CommandLine, UsageAndVersionTexts) {
+  EXPECT_EQ(VersionText(), "Velkori 1.3");
+  const std::string usage = UsageText();
+  EXPECT_EQ(usage.rfind("Aufruf: velkori [ORDNER | PROFILDATEI]\n", 0), 0u);
+  EXPECT_NE(usage.find("--version"), std::string::npos);
+  EXPECT_EQ(usage.back(), '\n');
+}
