@@ -84,4 +84,8 @@ std::string DisplayText(const std::string& bytes) {
   return out;
 }
 
+std::string BytesToStore(const std::string& shown, const std::string& read) {
+  return DisplayText(read) == shown ? read : shown;
+}
+
 } // namespace velkori
