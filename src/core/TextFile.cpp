@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,23 +14,46 @@ namespace {
 constexpr char kEndOfText = 26;
 constexpr std::size_t kReadChunk = 4096;
 
-int OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opens without blocking, so that a named pipe cannot hang the program, and
+// keeps only regular files: a pipe or a device could feed bytes for ever, and
+// like a folder they give code 5. Size is what the file holds now; the readers
+// read no further, so that a file still growing cannot make them grow too.
+int OpenForReading(const std::string& path, std::size_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int err = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  int err = 0;
+  if (::fstat(fd, &info) != 0) {
+    err = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    err = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    err = EACCES;
+  }
+  if (err != 0) {
     ::close(fd);
     errno = err;
     return -1;
   }
+  size = static_cast<std::size_t>(info.st_size);
   return fd;
 }
+
+// Reads up to count bytes; raises nothing, returns -1 with errno set on failure.
+ssize_t ReadSome(int fd, char* into, std::size_t count) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, into, count);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
 } // namespace
 
-TextReader::TextReader(const std::string& path) : fd_(OpenForReading(path)) {
+TextReader::TextReader(const std::string& path) {
+  fd_ = OpenForReading(path, unread_);
   if (fd_ < 0) {
     InOutError::ThrowFromErrno(errno);
   }
@@ -42,12 +66,14 @@ std::unique_ptr<TextReader> TextReader::FromBytes(std::string_view bytes) {
 }
 
 std::unique_ptr<TextReader> TextReader::TryOpen(const std::string& path) {
-  const int fd = OpenForReading(path);
+  std::size_t size = 0;
+  const int fd = OpenForReading(path, size);
   if (fd < 0) {
     return nullptr;
   }
   std::unique_ptr<TextReader> reader(new TextReader());
   reader->fd_ = fd;
+  reader->unread_ = size;
   return reader;
 }
 
@@ -58,18 +84,16 @@ TextReader::~TextReader() {
 }
 
 bool TextReader::Fill() {
-  if (fd_ < 0) {
+  if (fd_ < 0 || unread_ == 0) {
     return false;
   }
-  buffer_.resize(kReadChunk);
-  ssize_t count = 0;
-  do {
-    count = ::read(fd_, buffer_.data(), kReadChunk);
-  } while (count < 0 && errno == EINTR);
+  buffer_.resize(std::min(kReadChunk, unread_));
+  const ssize_t count = ReadSome(fd_, buffer_.data(), buffer_.size());
   if (count < 0) {
     InOutError::ThrowFromErrno(errno);
   }
   buffer_.resize(static_cast<std::size_t>(count));
+  unread_ = count == 0 ? 0 : unread_ - buffer_.size(); // a file cut short ends early
   pos_ = 0;
   return count > 0;
 }
@@ -140,17 +164,15 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-  const int fd = OpenForReading(path);
+  std::size_t size = 0;
+  const int fd = OpenForReading(path, size);
   if (fd < 0) {
     return false;
   }
-  contents.clear();
-  char chunk[kReadChunk];
-  for (;;) {
-    const ssize_t count = ::read(fd, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
+  contents.resize(size);
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t count = ReadSome(fd, contents.data() + filled, size - filled);
     if (count < 0) {
       const int err = errno;
       ::close(fd);
@@ -160,8 +182,9 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     if (count == 0) {
       break;
     }
-    contents.append(chunk, static_cast<std::size_t>(count));
+    filled += static_cast<std::size_t>(count);
   }
+  contents.resize(filled);
   ::close(fd);
   return true;
 }

@@ -29,7 +29,7 @@ std::set<std::string> Entries(const std::string& folder) {
 std::set<std::string> AllEntries(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    names.insert(fs::relative(entry.path(), folder).string());
+    names.insert(entry.path().lexically_relative(folder).string());
   }
   return names;
 }
