@@ -133,8 +133,8 @@ void Reserve(int fd, std::size_t size) {
   }
 }
 
-// The folder refuses new files but the file itself may be written: it is
-// rewritten where it stands, as the only way to save it at all.
+// The folder refuses a new file in its place but the file itself may be
+// written: it is rewritten where it stands, as the only way to save it at all.
 void WriteInPlace(const std::string& path, std::string_view bytes) {
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.Get() < 0) {
@@ -153,7 +153,14 @@ void WriteInPlace(const std::string& path, std::string_view bytes) {
   file.Close();
 }
 
-void WriteThroughTemporary(const std::string& target, std::optional<mode_t> mode, Descriptor& file,
+bool IsRefusal(int err) {
+  return err == EACCES || err == EPERM;
+}
+
+// Returns false, with the temporary file gone, when the folder lets the user
+// create files but not replace this one: a folder with the sticky bit (as
+// /tmp has) guards another user's file even when the user may write it.
+bool WriteThroughTemporary(const std::string& target, std::optional<mode_t> mode, Descriptor& file,
                            const std::string& temporary, std::string_view bytes) {
   try {
     if (mode) {
@@ -164,8 +171,13 @@ void WriteThroughTemporary(const std::string& target, std::optional<mode_t> mode
     Sync(file.Get());
     file.Close();
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
+      if (mode && IsRefusal(errno)) {
+        ::unlink(temporary.c_str());
+        return false;
+      }
       InOutError::ThrowFromErrno(errno);
     }
+    return true;
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
@@ -179,14 +191,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::optional<mode_t> mode = ReplacedMode(target);
   std::string temporary;
   Descriptor file(CreateTemporaryBeside(target, temporary));
-  if (file.Get() < 0) {
-    if (mode && (errno == EACCES || errno == EPERM)) {
-      WriteInPlace(target, bytes);
-      return;
-    }
+  if (file.Get() < 0 && !(mode && IsRefusal(errno))) {
     InOutError::ThrowFromErrno(errno);
   }
-  WriteThroughTemporary(target, mode, file, temporary, bytes);
+  // Where the folder refuses, the file the user may write is saved in place.
+  if (file.Get() < 0 || !WriteThroughTemporary(target, mode, file, temporary, bytes)) {
+    WriteInPlace(target, bytes);
+  }
 }
 
 } // namespace velkori

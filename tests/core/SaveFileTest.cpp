@@ -190,3 +190,20 @@ TEST(WriteFileAtomically, FileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
   EXPECT_EQ(dir.Read("locked/full.dxf"), "old drawing");
   EXPECT_EQ(Entries(folder), entries);
 }
+
+// A folder with the sticky bit (as /tmp has) lets a user create files but not
+// replace another user's file, even one they may write: it is written in place.
+TEST(WriteFileAtomically, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs a file of another user";
+  }
+  test::TempDir dir;
+  const std::string folder = test::UnprivilegedFolder(dir, "shared");
+  ::chmod(folder.c_str(), 01777);
+  const std::string path = dir.Write("shared/rib.dxf", "root's old drawing");
+  ::chmod(path.c_str(), 0666);
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(path, "new drawing"); }), "");
+  EXPECT_EQ(dir.Read("shared/rib.dxf"), "new drawing");
+  EXPECT_EQ(StatOf(path).st_uid, 0u);
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"rib.dxf"});
+}
