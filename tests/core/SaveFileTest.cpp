@@ -105,6 +105,15 @@ TEST(WriteFileAtomically, FollowsLinksAndKeepsThemLinks) {
   }
 }
 
+TEST(WriteFileAtomically, LinksInALoopAreRefused) {
+  test::TempDir dir;
+  fs::create_symlink("b.dxf", dir.File("a.dxf"));
+  fs::create_symlink("a.dxf", dir.File("b.dxf"));
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("a.dxf"), "x"), InOutError,
+                   "I/O-Fehler " + std::to_string(ELOOP));
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"a.dxf", "b.dxf"}));
+}
+
 TEST(WriteFileAtomically, ReplacedFileKeepsItsPermissionBits) {
   test::TempDir dir;
   for (const mode_t mode : {0600u, 0640u, 0664u, 0755u, 0606u}) {
