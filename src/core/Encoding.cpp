@@ -93,4 +93,8 @@ std::string KeepProposedName(const std::string& confirmedPath, const std::string
   return confirmedPath.substr(0, start) + proposedName;
 }
 
+std::string BytesToStore(const std::string& shown, const std::string& read) {
+  return DisplayText(read) == shown ? read : shown;
+}
+
 } // namespace velkori

@@ -9,6 +9,10 @@ namespace velkori {
 bool IsValidUtf8(const std::string& bytes);
 // The text to show for 8-bit bytes, as UTF-8.
 std::string DisplayText(const std::string& bytes);
+// The bytes to write back for a text shown as `shown` (UTF-8) that was read
+// as `read`: the very bytes read while the text is unchanged, so that a value
+// in an 8-bit code page stays in it; a changed text as shown.
+std::string BytesToStore(const std::string& shown, const std::string& read);
 
 // A file dialog shows names as text and returns the path the user confirmed as
 // UTF-8. Where the confirmed path ends in the text shown for the proposed name

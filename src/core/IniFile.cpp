@@ -1,11 +1,14 @@
 #include "core/IniFile.h"
 
+#include "core/Encoding.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "core/SaveFile.h"
 #include "core/TextFile.h"
 
 #include <cerrno>
 #include <optional>
+#include <string_view>
 #include <strings.h>
 
 namespace velkori {
@@ -96,17 +99,43 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, Sectio
   return std::nullopt;
 }
 
-// Cuts to at most 1023 bytes without leaving half a UTF-8 character behind.
+// Cuts to at most 1023 bytes. Text is 8-bit: only a value that is UTF-8 as a
+// whole is cut at a character's start, so that no half character stays.
 std::string CutValue(std::string value) {
   if (value.size() <= kMaxValueLength) {
     return value;
   }
   std::size_t cut = kMaxValueLength;
-  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) {
-    --cut;
+  if (IsValidUtf8(value)) {
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
   }
   value.resize(cut);
   return value;
+}
+
+// A file saved by an editor that marks UTF-8 starts with a byte-order mark;
+// it belongs to no line, and goes back in front when the file is written.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct IniText {
+  bool marked = false;
+  std::vector<std::string> lines;
+};
+
+IniText ParseIni(std::string_view contents) {
+  IniText text;
+  text.marked = contents.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  if (text.marked) {
+    contents.remove_prefix(kByteOrderMark.size());
+  }
+  text.lines = SplitLines(contents);
+  return text;
+}
+
+std::string JoinIni(const IniText& text) {
+  return (text.marked ? std::string(kByteOrderMark) : std::string()) + JoinLinesCrLf(text.lines);
 }
 
 } // namespace
@@ -117,7 +146,7 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
   if (!ReadWholeFile(fileName_, contents)) {
     return Default;
   }
-  const std::vector<std::string> lines = SplitLines(contents);
+  const std::vector<std::string> lines = ParseIni(contents).lines;
   const auto range = FindSection(lines, Section);
   if (!range) {
     return Default;
@@ -146,7 +175,8 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
     // An existing file we cannot read must not be replaced by a fresh one.
     throw IniWriteError(fileName_);
   }
-  std::vector<std::string> lines = SplitLines(contents);
+  IniText text = ParseIni(contents);
+  std::vector<std::string>& lines = text.lines;
   const std::string entry = Ident + "=" + Value;
   if (const auto range = FindSection(lines, Section)) {
     if (const auto line = FindKey(lines, *range, Ident)) {
@@ -166,7 +196,7 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
     lines.push_back(entry);
   }
   try {
-    WriteFileAtomically(fileName_, JoinLinesCrLf(lines));
+    WriteFileAtomically(fileName_, JoinIni(text));
   } catch (const InOutError&) {
     throw IniWriteError(fileName_);
   }

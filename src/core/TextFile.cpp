@@ -2,9 +2,9 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,23 +14,46 @@ namespace {
 constexpr char kEndOfText = 26;
 constexpr std::size_t kReadChunk = 4096;
 
-int OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opens without blocking, so that a named pipe cannot hang the program, and
+// keeps only regular files: a pipe or a device could feed bytes for ever, and
+// like a folder they give code 5. Size is what the file holds now; the readers
+// read no further, so that a file still growing cannot make them grow too.
+int OpenForReading(const std::string& path, std::size_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int err = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  int err = 0;
+  if (::fstat(fd, &info) != 0) {
+    err = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    err = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    err = EACCES;
+  }
+  if (err != 0) {
     ::close(fd);
     errno = err;
     return -1;
   }
+  size = static_cast<std::size_t>(info.st_size);
   return fd;
 }
+
+// Reads up to count bytes; raises nothing, returns -1 with errno set on failure.
+ssize_t ReadSome(int fd, char* into, std::size_t count) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, into, count);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
 } // namespace
 
-TextReader::TextReader(const std::string& path) : fd_(OpenForReading(path)) {
+TextReader::TextReader(const std::string& path) {
+  fd_ = OpenForReading(path, unread_);
   if (fd_ < 0) {
     InOutError::ThrowFromErrno(errno);
   }
@@ -43,12 +66,14 @@ std::unique_ptr<TextReader> TextReader::FromBytes(std::string_view bytes) {
 }
 
 std::unique_ptr<TextReader> TextReader::TryOpen(const std::string& path) {
-  const int fd = OpenForReading(path);
+  std::size_t size = 0;
+  const int fd = OpenForReading(path, size);
   if (fd < 0) {
     return nullptr;
   }
   std::unique_ptr<TextReader> reader(new TextReader());
   reader->fd_ = fd;
+  reader->unread_ = size;
   return reader;
 }
 
@@ -59,18 +84,16 @@ TextReader::~TextReader() {
 }
 
 bool TextReader::Fill() {
-  if (fd_ < 0) {
+  if (fd_ < 0 || unread_ == 0) {
     return false;
   }
-  buffer_.resize(kReadChunk);
-  ssize_t count = 0;
-  do {
-    count = ::read(fd_, buffer_.data(), kReadChunk);
-  } while (count < 0 && errno == EINTR);
+  buffer_.resize(std::min(kReadChunk, unread_));
+  const ssize_t count = ReadSome(fd_, buffer_.data(), buffer_.size());
   if (count < 0) {
     InOutError::ThrowFromErrno(errno);
   }
   buffer_.resize(static_cast<std::size_t>(count));
+  unread_ = count == 0 ? 0 : unread_ - buffer_.size(); // a file cut short ends early
   pos_ = 0;
   return count > 0;
 }
@@ -141,17 +164,15 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-  const int fd = OpenForReading(path);
+  std::size_t size = 0;
+  const int fd = OpenForReading(path, size);
   if (fd < 0) {
     return false;
   }
-  contents.clear();
-  char chunk[kReadChunk];
-  for (;;) {
-    const ssize_t count = ::read(fd, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
+  contents.resize(size);
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t count = ReadSome(fd, contents.data() + filled, size - filled);
     if (count < 0) {
       const int err = errno;
       ::close(fd);
@@ -161,91 +182,11 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     if (count == 0) {
       break;
     }
-    contents.append(chunk, static_cast<std::size_t>(count));
+    filled += static_cast<std::size_t>(count);
   }
+  contents.resize(filled);
   ::close(fd);
   return true;
-}
-
-namespace {
-
-std::string TemporaryNameBeside(const std::string& path) {
-  static std::mt19937_64 random{std::random_device{}()};
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + base + "." + std::to_string(random() % 1000000000) + ".tmp";
-}
-
-// Refuses what the user could not overwrite in place: a read-only file or a folder.
-void CheckTargetWritable(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    return; // a missing target is created
-  }
-  if (S_ISDIR(info.st_mode)) {
-    InOutError::ThrowFromErrno(EISDIR);
-  }
-  // A file without any write bit is read-only even for root, who could
-  // otherwise replace it through the rename.
-  if ((info.st_mode & 0222) == 0) {
-    InOutError::ThrowFromErrno(EACCES);
-  }
-  if (::access(path.c_str(), W_OK) != 0) {
-    InOutError::ThrowFromErrno(errno);
-  }
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (count < 0) {
-      InOutError::ThrowFromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-}
-
-} // namespace
-
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  CheckTargetWritable(path);
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = TemporaryNameBeside(path);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt > 100)) {
-      InOutError::ThrowFromErrno(errno);
-    }
-  }
-  try {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-      ::fchmod(fd, info.st_mode & 07777); // keep the permissions of the file it replaces
-    }
-    WriteAll(fd, bytes);
-    if (::fsync(fd) != 0) {
-      InOutError::ThrowFromErrno(errno);
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-      InOutError::ThrowFromErrno(errno);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-      InOutError::ThrowFromErrno(errno);
-    }
-  } catch (...) {
-    if (fd >= 0) {
-      ::close(fd);
-    }
-    ::unlink(temporary.c_str());
-    throw;
-  }
 }
 
 } // namespace velkori

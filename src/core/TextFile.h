@@ -10,8 +10,9 @@ namespace velkori {
 
 class TextReader {
 public:
-  // Opens a file for reading; raises InOutError when it cannot (a folder
-  // gives code 5, as the program's users know it from other systems).
+  // Opens a regular file for reading; raises InOutError when it cannot (a
+  // folder, a pipe or a device gives code 5, as the program's users know it
+  // from other systems). Reads no more than the file held when opened.
   explicit TextReader(const std::string& path);
   // Reads from memory; used by the fuzzer and the tests.
   static std::unique_ptr<TextReader> FromBytes(std::string_view bytes);
@@ -34,6 +35,7 @@ private:
   bool Fill();
 
   int fd_ = -1;
+  std::size_t unread_ = 0; // bytes of the file not yet in the buffer
   std::string buffer_;
   std::size_t pos_ = 0;
   bool endOfData_ = false;
@@ -44,13 +46,8 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // The lines joined, each ended with CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
-// Reads a whole file. Returns false with errno set when it cannot be read.
+// Reads a whole regular file, as much as it held when opened. Returns false
+// with errno set when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
-
-// Replaces (or creates) a file with the given bytes so that the file is either
-// the old one or the complete new one, never half-written: the bytes go to a
-// temporary file beside it, which is renamed over the target when complete.
-// Failures raise InOutError; the target is then left as it was.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace velkori

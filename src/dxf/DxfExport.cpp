@@ -1,6 +1,7 @@
 #include "dxf/DxfExport.h"
 
 #include "core/Checked.h"
+#include "core/SaveFile.h"
 #include "core/TextFile.h"
 
 #include <initializer_list>

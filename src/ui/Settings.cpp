@@ -4,6 +4,7 @@
 #include "core/IniFile.h"
 #include "core/SettingsLocation.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,8 +20,19 @@ QString Text(const std::string& bytes) {
   return QString::fromStdString(velkori::DisplayText(bytes));
 }
 
+// The bytes a value was read with stay with its edit, so that an unchanged
+// value goes back byte for byte even when it is not UTF-8.
+constexpr char kReadBytes[] = "velkoriReadBytes";
+
 void ReadText(const velkori::TIniFile& ini, const char* key, QLineEdit* edit) {
-  edit->setText(Text(ini.ReadString(kSection, key, Bytes(edit->text()))));
+  const std::string bytes = ini.ReadString(kSection, key, Bytes(edit->text()));
+  edit->setText(Text(bytes));
+  edit->setProperty(kReadBytes, QByteArray::fromStdString(bytes));
+}
+
+void WriteText(velkori::TIniFile& ini, const char* key, const QLineEdit* edit) {
+  const std::string read = edit->property(kReadBytes).toByteArray().toStdString();
+  ini.WriteString(kSection, key, velkori::BytesToStore(Bytes(edit->text()), read));
 }
 
 } // namespace
@@ -51,7 +63,7 @@ void WriteSettings(const std::string& FileName, const TSettingsControls& Control
     ini.WriteString(kSection, "Schrift", ini.ReadString(kSection, "Schrift", "-1"));
   }
   ini.WriteBool(kSection, "Titel", Controls.Title->isChecked());
-  ini.WriteString(kSection, "t", Bytes(Controls.Chord->text()));
-  ini.WriteString(kSection, "bo", Bytes(Controls.SkinTop->text()));
-  ini.WriteString(kSection, "bu", Bytes(Controls.SkinBottom->text()));
+  WriteText(ini, "t", Controls.Chord);
+  WriteText(ini, "bo", Controls.SkinTop);
+  WriteText(ini, "bu", Controls.SkinBottom);
 }

@@ -71,3 +71,22 @@ TEST(FileExt, ChangeAndExtract) {
   EXPECT_EQ(ExtractFileExt("x.d/rib"), "");
   EXPECT_EQ(ExtractFileExt(".dat"), ".dat");
 }
+
+TEST(BytesToStore, UnchangedTextKeepsTheBytesItWasReadWith) {
+  const struct {
+    const char* row;
+    std::string read;
+    std::string shown;
+    std::string stored;
+  } cases[] = {
+      {"Windows-1252 unchanged", "2\xB5 \xE4", DisplayText("2\xB5 \xE4"), "2\xB5 \xE4"},
+      {"unassigned Windows-1252 byte", "1\x81", DisplayText("1\x81"), "1\x81"},
+      {"UTF-8 unchanged", "\xC3\xA4", "\xC3\xA4", "\xC3\xA4"},
+      {"changed text as shown", "2\xB5", "3\xC2\xB5", "3\xC2\xB5"},
+      {"nothing read before", "", "1,5", "1,5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(BytesToStore(c.shown, c.read), c.stored);
+  }
+}

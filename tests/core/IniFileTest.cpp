@@ -2,6 +2,7 @@
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,6 +27,40 @@ TEST(IniFile, LongValuesAreCutTo1023Characters) {
   test::TempDir dir;
   const TIniFile ini(dir.Write("v.Ini", "[Velkori]\nbo=" + std::string(2000, '7') + "\n"));
   EXPECT_EQ(ini.ReadString("Velkori", "bo", ""), std::string(1023, '7'));
+}
+
+TEST(IniFile, EightBitValuesAreCutByBytesAndUtf8ByCharacters) {
+  test::TempDir dir;
+  const TIniFile latin1(dir.Write("l.Ini", "[Velkori]\nbo=" + std::string(2000, '\xB5') + "\n"));
+  EXPECT_EQ(latin1.ReadString("Velkori", "bo", ""), std::string(1023, '\xB5'));
+  std::string micros;
+  for (int i = 0; i < 1000; ++i) {
+    micros += "\xC2\xB5"; // the same sign in UTF-8: half a character may not stay
+  }
+  const TIniFile utf8(dir.Write("u.Ini", "[Velkori]\nbo=" + micros + "\n"));
+  EXPECT_EQ(utf8.ReadString("Velkori", "bo", ""), micros.substr(0, 1022));
+}
+
+TEST(IniFile, ByteOrderMarkBeforeTheFirstSectionIsAcceptedAndKept) {
+  test::TempDir dir;
+  const std::string path = dir.Write("v.Ini", "\xEF\xBB\xBF[Velkori]\r\nt=250\r\n");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("Velkori", "t", "200"), "250");
+  ini.WriteString("Velkori", "t", "300");
+  ini.WriteString("Velkori", "bo", "2");
+  EXPECT_EQ(dir.Read("v.Ini"), "\xEF\xBB\xBF[Velkori]\r\nt=300\r\nbo=2\r\n");
+}
+
+// The settings file beside a program in a folder the user may not write.
+TEST(IniFile, FileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
+  test::TempDir dir;
+  const std::string folder = test::UnprivilegedFolder(dir, "bin");
+  const std::string path = dir.Write("bin/velkori.Ini", "[Velkori]\r\nt=200\r\n");
+  test::HandOver(path);
+  test::Lock(folder);
+  EXPECT_EQ(test::RunUnprivileged([&] { TIniFile(path).WriteString("Velkori", "t", "250"); }), "");
+  EXPECT_EQ(dir.Read("bin/velkori.Ini"), "[Velkori]\r\nt=250\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST(IniFile, WholeNumbersAndFlags) {

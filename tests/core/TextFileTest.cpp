@@ -3,7 +3,9 @@
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -44,32 +46,37 @@ TEST(TextReader, OpenFailuresCarryTheirCodes) {
   EXPECT_EQ(TextReader::TryOpen(dir.File("missing.dat")), nullptr);
 }
 
+TEST(TextReader, RefusesWhatIsNotARegularFile) {
+  test::TempDir dir;
+  dir.FilledPipe("p.dat", "Pipe\n1 0\n");
+  ::mkfifo(dir.File("q.dat").c_str(), 0666); // no writer: a blocking open would wait for ever
+  std::filesystem::create_symlink("/dev/zero", dir.File("z.dat"));
+  std::filesystem::create_symlink("/dev/null", dir.File("n.dat"));
+  std::filesystem::create_directory(dir.File("old.dat"));
+  for (const char* name : {"p.dat", "q.dat", "z.dat", "n.dat", "old.dat"}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.File(name);
+    // Fatal, so that a reader that opens these stops here rather than reading for ever.
+    ASSERT_EQ(TextReader::TryOpen(path), nullptr);
+    EXPECT_EQ(InOutCodeFromErrno(errno), 5);
+    EXPECT_THROW_MSG(TextReader{path}, InOutError, "Dateizugriff verweigert");
+    std::string contents;
+    EXPECT_FALSE(ReadWholeFile(path, contents));
+  }
+}
+
+TEST(TextReader, ReadsNoMoreThanTheFileHeldWhenOpened) {
+  test::TempDir dir;
+  const std::string path = dir.Write("grow.dat", "Name");
+  TextReader reader(path);
+  std::ofstream(path, std::ios::app) << " and more"; // a file still being written
+  EXPECT_EQ(ReadAll(reader), "Name");
+  reader.Close();
+}
+
 TEST(TextLines, SplitAndJoin) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(SplitLines("a\nb\x1A\nc"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(JoinLinesCrLf({"[S]", "k=v"}), "[S]\r\nk=v\r\n");
-}
-
-TEST(WriteFileAtomically, ReplacesWholeAndLeavesNoTemporary) {
-  test::TempDir dir;
-  dir.Write("out.txt", "old contents that are longer");
-  WriteFileAtomically(dir.File("out.txt"), "new");
-  EXPECT_EQ(dir.Read("out.txt"), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
-}
-
-TEST(WriteFileAtomically, FailureLeavesTheTargetAsItWas) {
-  test::TempDir dir;
-  std::filesystem::create_directory(dir.File("folder.dxf"));
-  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("folder.dxf"), "x"), InOutError,
-                   "Dateizugriff verweigert");
-  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("no/such/folder.dxf"), "x"), InOutError,
-                   "Datei nicht gefunden");
-  dir.Write("ro.dxf", "keep");
-  ::chmod(dir.File("ro.dxf").c_str(), 0444);
-  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("ro.dxf"), "x"), InOutError,
-                   "Dateizugriff verweigert");
-  EXPECT_EQ(dir.Read("ro.dxf"), "keep");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }

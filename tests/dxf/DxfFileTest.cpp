@@ -2,16 +2,15 @@
 #include "dxf/DxfExport.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -51,29 +50,6 @@ std::set<std::string> Entries(const velkori::test::TempDir& dir) {
   }
   return names;
 }
-
-// Lets a test make writes fail part-way with EFBIG, as a full disk would,
-// while the process stays alive to see the result.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -140,7 +116,7 @@ TEST(WriteDxf, WriteFailingPartWayLeavesNoPartialFile) {
   dir.Write("old.dxf", "old drawing");
   const std::string efbig = "I/O-Fehler " + std::to_string(EFBIG);
   {
-    const FileSizeLimit limit(100); // the drawing is several hundred bytes
+    const velkori::test::FileSizeLimit limit(100); // the drawing is several hundred bytes
     EXPECT_THROW_MSG(WriteDxf(dir.File("old.dxf"), RibA()), velkori::InOutError, efbig);
     EXPECT_THROW_MSG(WriteDxf(dir.File("new.dxf"), RibA()), velkori::InOutError, efbig);
   }

@@ -1,8 +1,10 @@
 #include "dxf/DxfExport.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <locale>
 #include <numbers>
@@ -79,16 +81,7 @@ std::vector<Entity> ReadBack(const std::string& path) {
   return entities;
 }
 
-} // namespace
-
-TEST(DxfReadback, RealProfileReadsBackAsItsSegments) {
-  const TProfil profil = Naca2412();
-  ASSERT_EQ(profil.Count, 61);
-  velkori::test::TempDir dir;
-  const std::string path = dir.File("naca2412.dxf");
-  WriteDxf(path, profil);
-
-  const std::vector<Entity> entities = ReadBack(path);
+void ExpectSegmentsOf(const std::vector<Entity>& entities, const TProfil& profil) {
   ASSERT_EQ(entities.size(), profil.Count - 1u);
   constexpr double kTolerance = 1e-5;
   for (std::size_t i = 0; i < entities.size(); ++i) {
@@ -103,4 +96,37 @@ TEST(DxfReadback, RealProfileReadsBackAsItsSegments) {
     EXPECT_EQ(e.start[2], 0.0);
     EXPECT_EQ(e.end[2], 0.0);
   }
+}
+
+} // namespace
+
+TEST(DxfReadback, RealProfileReadsBackAsItsSegments) {
+  const TProfil profil = Naca2412();
+  ASSERT_EQ(profil.Count, 61);
+  velkori::test::TempDir dir;
+  const std::string path = dir.File("naca2412.dxf");
+  WriteDxf(path, profil);
+  ExpectSegmentsOf(ReadBack(path), profil);
+}
+
+// An earlier drawing replaced through a link, in a folder the user may not
+// write, under a name of the system's full 255 bytes.
+TEST(DxfReadback, DrawingReplacedInPlaceThroughALinkReadsBack) {
+  velkori::test::TempDir dir;
+  const std::string folder = velkori::test::UnprivilegedFolder(dir, "drawings");
+  const std::string name = std::string(251, 'r') + ".dxf";
+  const std::string drawing = dir.File("drawings/" + name);
+  TProfil earlier = Naca2412();
+  earlier.Count = 3;
+  WriteDxf(drawing, earlier);
+  velkori::test::HandOver(drawing);
+  velkori::test::Lock(folder);
+  const std::string link = dir.File("latest.dxf");
+  std::filesystem::create_symlink("drawings/" + name, link);
+
+  const TProfil profil = Naca2412();
+  EXPECT_EQ(velkori::test::RunUnprivileged([&] { WriteDxf(link, profil); }), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  ExpectSegmentsOf(ReadBack(link), profil);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }

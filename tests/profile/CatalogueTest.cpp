@@ -72,6 +72,24 @@ TEST(ScanCatalogue, EntryThatCannotBeOpenedRaisesAndKeepsTheEntriesBeforeIt) {
   EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
 }
 
+TEST(ScanCatalogue, PipeOrDeviceRaisesAccessDeniedLikeAFolder) {
+  for (const bool Pipe : {true, false}) {
+    SCOPED_TRACE(Pipe ? "named pipe" : "link to a device");
+    TempDir Dir;
+    Dir.Write("a.dat", "Alpha\n");
+    if (Pipe) {
+      Dir.FilledPipe("p.dat", "Pipe\n1 0\n");
+    } else {
+      std::filesystem::create_symlink("/dev/null", Dir.File("p.dat"));
+    }
+    Dir.Write("z.dat", "Zulu\n");
+    TCatalogue Catalogue;
+    EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
+    EXPECT_EQ(Catalogue.Files, Strings{"a.dat"});
+    EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
+  }
+}
+
 TEST(ScanCatalogue, UnreadableFileRaisesAccessDenied) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root reads files without read permission";

@@ -83,12 +83,18 @@ TEST(LoadProfil, ReadsTheFormatOfTheExtensionWhateverItsCase) {
 }
 
 TEST(LoadProfil, FileThatCannotBeOpenedReturnsFalseAndChangesNothing) {
-  const TempDir Dir;
+  TempDir Dir;
   std::filesystem::create_directory(Dir.File("old.dat"));
-  for (const std::string& Path : {Dir.File("missing.dat"), Dir.File("old.dat")}) {
+  // Only regular files are read: a pipe or a device is refused like a folder.
+  Dir.FilledPipe("p.dat", "Pipe\n1 0\n");
+  std::filesystem::create_symlink("/dev/null", Dir.File("n.koo"));
+  for (const std::string& Path :
+       {Dir.File("missing.dat"), Dir.File("old.dat"), Dir.File("p.dat"), Dir.File("n.koo")}) {
     SCOPED_TRACE(Path);
     TProfil P = Previous();
+    const std::size_t FilesBefore = OpenFileCount();
     EXPECT_FALSE(LoadProfil(Path, P));
+    EXPECT_EQ(OpenFileCount(), FilesBefore);
     ExpectSameRecord(P, Previous());
   }
 }

@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the object goes.
 #include <string>
+#include <vector>
 
 namespace velkori::test {
 
@@ -19,9 +20,14 @@ public:
   std::string Write(const std::string& name, const std::string& bytes) const;
   // Reads a file inside the folder (empty when missing).
   std::string Read(const std::string& name) const;
+  // Makes a named pipe that already holds bytes; the folder keeps it open for
+  // writing until it goes, so that a reader that does not refuse the pipe reads
+  // the bytes instead of hanging.
+  std::string FilledPipe(const std::string& name, const std::string& bytes);
 
 private:
   std::string path_;
+  std::vector<int> pipeWriters_;
 };
 
 } // namespace velkori::test

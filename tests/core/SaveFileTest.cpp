@@ -1,0 +1,218 @@
+// Replacing a file as a save should: whole or not at all, through links, in
+// place where the folder refuses new files, with its permission bits.
+#include "core/SaveFile.h"
+#include "core/Errors.h"
+#include "support/ExpectThrowMsg.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+
+using namespace velkori;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Every path under the folder, relative to it.
+std::set<std::string> AllEntries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    names.insert(entry.path().lexically_relative(folder).string());
+  }
+  return names;
+}
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+} // namespace
+
+TEST(WriteFileAtomically, ReplacesWholeAndLeavesNoTemporary) {
+  test::TempDir dir;
+  dir.Write("out.txt", "old contents that are longer");
+  WriteFileAtomically(dir.File("out.txt"), "new");
+  EXPECT_EQ(dir.Read("out.txt"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(WriteFileAtomically, FailureLeavesTheTargetAsItWas) {
+  test::TempDir dir;
+  fs::create_directory(dir.File("folder.dxf"));
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("folder.dxf"), "x"), InOutError,
+                   "Dateizugriff verweigert");
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("no/such/folder.dxf"), "x"), InOutError,
+                   "Datei nicht gefunden");
+  dir.Write("ro.dxf", "keep");
+  ::chmod(dir.File("ro.dxf").c_str(), 0444);
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("ro.dxf"), "x"), InOutError,
+                   "Dateizugriff verweigert");
+  EXPECT_EQ(dir.Read("ro.dxf"), "keep");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST(WriteFileAtomically, FollowsLinksAndKeepsThemLinks) {
+  struct Case {
+    const char* row;
+    std::vector<std::pair<const char*, const char*>> links; // link name, link text
+    const char* target;                                     // inside the folder "real"
+    bool targetExists;
+  } cases[] = {
+      {"relative link", {{"rib.dxf", "real/rib.dxf"}}, "rib.dxf", true},
+      {"absolute link", {{"rib.dxf", "@real/abs.dxf"}}, "abs.dxf", true},
+      {"link to a link", {{"rib.dxf", "mid.dxf"}, {"mid.dxf", "real/end.dxf"}}, "end.dxf", true},
+      {"link from a subfolder", {{"real/up.dxf", "../real/there.dxf"}}, "there.dxf", true},
+      {"dangling link creates its target", {{"rib.dxf", "real/new.dxf"}}, "new.dxf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    test::TempDir dir;
+    fs::create_directory(dir.File("real"));
+    const std::string target = dir.File(std::string("real/") + c.target);
+    if (c.targetExists) {
+      dir.Write(std::string("real/") + c.target, "old drawing");
+      ::chmod(target.c_str(), 0640);
+    }
+    for (const auto& [name, text] : c.links) {
+      const std::string linkText = text[0] == '@' ? dir.File(text + 1) : text;
+      fs::create_symlink(linkText, dir.File(name));
+    }
+    WriteFileAtomically(dir.File(c.links.front().first), "new drawing");
+    std::set<std::string> expected{"real", std::string("real/") + c.target};
+    for (const auto& link : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir.File(link.first))) << link.first;
+      expected.insert(link.first);
+    }
+    EXPECT_EQ(dir.Read(std::string("real/") + c.target), "new drawing");
+    if (c.targetExists) {
+      EXPECT_EQ(StatOf(target).st_mode & 07777, 0640u);
+    }
+    EXPECT_EQ(AllEntries(dir.Path()), expected); // no temporary file left anywhere
+  }
+}
+
+TEST(WriteFileAtomically, LinksInALoopAreRefused) {
+  test::TempDir dir;
+  fs::create_symlink("b.dxf", dir.File("a.dxf"));
+  fs::create_symlink("a.dxf", dir.File("b.dxf"));
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("a.dxf"), "x"), InOutError,
+                   "I/O-Fehler " + std::to_string(ELOOP));
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"a.dxf", "b.dxf"}));
+}
+
+TEST(WriteFileAtomically, ReplacedFileKeepsItsPermissionBits) {
+  test::TempDir dir;
+  for (const mode_t mode : {0600u, 0640u, 0664u, 0755u, 0606u}) {
+    SCOPED_TRACE(mode);
+    const std::string path = dir.Write("f.dxf", "old");
+    ::chmod(path.c_str(), mode);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, mode);
+    EXPECT_EQ(dir.Read("f.dxf"), "new");
+  }
+  const mode_t mask = ::umask(022);
+  WriteFileAtomically(dir.File("fresh.dxf"), "new");
+  ::umask(mask);
+  EXPECT_EQ(StatOf(dir.File("fresh.dxf")).st_mode & 07777, 0644u);
+}
+
+TEST(WriteFileAtomically, NamesUpToTheSystemLimitWork) {
+  test::TempDir dir;
+  const std::string longest = std::string(251, 'n') + ".dxf"; // 255 bytes
+  WriteFileAtomically(dir.File(longest), "first");
+  WriteFileAtomically(dir.File(longest), "second");
+  EXPECT_EQ(dir.Read(longest), "second");
+  EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{longest});
+  EXPECT_THROW_MSG(WriteFileAtomically(dir.File("n" + longest), "x"), InOutError,
+                   "Ungültiger Dateiname");
+}
+
+TEST(WriteFileAtomically, PipesAndDevicesAreNotReplaced) {
+  test::TempDir dir;
+  ::mkfifo(dir.File("p.dxf").c_str(), 0666);
+  fs::create_symlink("p.dxf", dir.File("link.dxf"));
+  for (const char* name : {"p.dxf", "link.dxf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File(name), "x"), InOutError,
+                     "Dateizugriff verweigert");
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.File("p.dxf")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.dxf")));
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"link.dxf", "p.dxf"}));
+}
+
+// A folder the user may not write, holding files the user may write: a save
+// rewrites such a file where it is; nothing else can be created there.
+TEST(WriteFileAtomically, FileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
+  test::TempDir dir;
+  const std::string folder = test::UnprivilegedFolder(dir, "locked");
+  const std::string longer = dir.Write("locked/longer.dxf", "old");
+  const std::string shorter = dir.Write("locked/shorter.dxf", "a much longer old drawing");
+  const std::string full = dir.Write("locked/full.dxf", "old drawing");
+  const std::string foreign = dir.Write("locked/foreign.dxf", "not theirs");
+  fs::create_symlink("longer.dxf", dir.File("locked/link.dxf"));
+  for (const std::string& path : {longer, shorter, full}) {
+    ::chmod(path.c_str(), 0640);
+    test::HandOver(path);
+  }
+  ::chmod(foreign.c_str(), 0444);
+  test::Lock(folder);
+  const auto inode = StatOf(longer).st_ino;
+  const auto entries = Entries(folder);
+
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(longer, "a longer drawing"); }), "");
+  EXPECT_EQ(dir.Read("locked/longer.dxf"), "a longer drawing");
+  EXPECT_EQ(StatOf(longer).st_ino, inode);
+  EXPECT_EQ(StatOf(longer).st_mode & 07777, 0640u);
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(shorter, "short"); }), "");
+  EXPECT_EQ(dir.Read("locked/shorter.dxf"), "short");
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(folder + "/link.dxf", "linked"); }),
+            "");
+  EXPECT_EQ(dir.Read("locked/longer.dxf"), "linked");
+  EXPECT_TRUE(fs::is_symlink(folder + "/link.dxf"));
+
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(folder + "/new.dxf", "x"); }),
+            "Dateizugriff verweigert");
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(foreign, "x"); }),
+            "Dateizugriff verweigert");
+  EXPECT_EQ(dir.Read("locked/foreign.dxf"), "not theirs");
+  {
+    // Too little room for the new drawing: the old one must stay whole.
+    const test::FileSizeLimit limit(100);
+    EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(full, std::string(1000, 'n')); }),
+              "I/O-Fehler " + std::to_string(EFBIG));
+  }
+  EXPECT_EQ(dir.Read("locked/full.dxf"), "old drawing");
+  EXPECT_EQ(Entries(folder), entries);
+}
+
+// A folder with the sticky bit (as /tmp has) lets a user create files but not
+// replace another user's file, even one they may write: it is written in place.
+TEST(WriteFileAtomically, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs a file of another user";
+  }
+  test::TempDir dir;
+  const std::string folder = test::UnprivilegedFolder(dir, "shared");
+  ::chmod(folder.c_str(), 01777);
+  const std::string path = dir.Write("shared/rib.dxf", "root's old drawing");
+  ::chmod(path.c_str(), 0666);
+  EXPECT_EQ(test::RunUnprivileged([&] { WriteFileAtomically(path, "new drawing"); }), "");
+  EXPECT_EQ(dir.Read("shared/rib.dxf"), "new drawing");
+  EXPECT_EQ(StatOf(path).st_uid, 0u);
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"rib.dxf"});
+}
