@@ -72,6 +72,7 @@ class RecordingPrinter : public TPrinter {
 public:
   RecordingCanvas Page;
   int Vert = 210;
+  int Horz = 297;
   bool FailAbort = false;
 
   std::vector<std::string> Printers() override { return {"PDF", "Laser"}; }
@@ -96,7 +97,9 @@ public:
     Page.Record("VertSize");
     return Vert;
   }
+  int HorzSize() override { return Horz; }
   int LogPixelsY() override { return 300; }
+  void NewPage() override { Page.Record("NewPage"); }
   void EndDoc() override {
     open_ = false;
     Page.Record("EndDoc");
