@@ -15,7 +15,7 @@ test_packages=(
   libgtest-dev googletest
   xvfb xauth xdotool fonts-dejavu-core
   cups cups-client printer-driver-cups-pdf poppler-utils
-  python3 python3-ezdxf
+  python3 python3-ezdxf python3-pdfminer
   locales
 )
 
