@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/TextFile.h"
+#include "core/Version.h"
 #include "platform/FontFamilies.h"
 
 #include <QBuffer>
@@ -17,7 +18,7 @@ namespace velkori {
 namespace {
 
 const char* const kName = "PDF-Datei";
-const QString kCreator = QStringLiteral("Velkori 1.3");
+const QString kCreator = QStringLiteral("Velkori ") + QLatin1String(kVersion);
 // The title is as tall as on a 300-dpi printer; lines stay vectors anyway.
 constexpr int kDotsPerInch = 300;
 constexpr int kA4ShortMm = 210;

@@ -2,6 +2,7 @@
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
 #include <QMainWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class QPushButton;
 class TPaintBox;
 
 namespace velkori {
+class PdfFilePrinter;
+class PrinterChoice;
 class TAcceleratorFilter;
 class TPrinter;
 } // namespace velkori
@@ -104,12 +107,16 @@ private:
   void ConnectHandlers();
 
   void FillPrinterList();
+  void SelectPdfFile();
   void FillFontList();
   void ScanProfiles();
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
   QString ConfirmedDxfName();
 
+  // The system's printers followed by the PDF file, as ComboBox1 lists them.
+  std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;
+  std::unique_ptr<velkori::PrinterChoice> printers_;
   velkori::TPrinter& printer_;
   std::string settingsPath_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
