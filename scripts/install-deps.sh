@@ -20,7 +20,7 @@ test_packages=(
   libgtest-dev googletest
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-urw-base35
   cups cups-client printer-driver-cups-pdf poppler-utils
-  python3 python3-ezdxf
+  python3 python3-ezdxf python3-pdfminer
   lintian desktop-file-utils appstream shared-mime-info
 )
 

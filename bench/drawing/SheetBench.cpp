@@ -30,6 +30,7 @@ public:
   void SetBrushColor(velkori::TColor) override {}
   void SetFontName(const std::string&) override {}
   void SetFontSize(int) override {}
+  velkori::TTextSize TextExtent(const std::string&) override { return {}; }
 };
 
 struct Figures {

@@ -86,6 +86,8 @@ PrinterError PrinterError::Printing() {
   return PrinterError("Das Drucken ist im Gang");
 }
 
+AbortError::AbortError() : AppError("Vorgang abgebrochen") {}
+
 IniWriteError::IniWriteError(const std::string& path)
     : AppError("nach " + path + " kann nicht geschrieben werden") {}
 

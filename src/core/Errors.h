@@ -61,6 +61,12 @@ public:
   static PrinterError NotAvailable();
   static PrinterError Printing();
 };
+// The user called an action off (a dialog cancelled): it ends the handler
+// like any error, but the error box stays shut.
+class AbortError : public AppError {
+public:
+  AbortError();
+};
 class IniWriteError : public AppError {
 public:
   explicit IniWriteError(const std::string& path);

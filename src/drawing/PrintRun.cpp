@@ -3,6 +3,8 @@
 #include "core/Checked.h"
 #include "core/Numbers.h"
 #include "drawing/Sheet.h"
+#include "drawing/SheetRecording.h"
+#include "drawing/Tiling.h"
 
 using velkori::Divide;
 using velkori::MulInt;
@@ -21,8 +23,7 @@ constexpr int kTitleX = 350;
 constexpr int kTitleY = -200;
 constexpr int kTitleFontSize = 11;
 
-void DrawTitle(TPrinter& Printer, const TPrintRequest& Request) {
-  velkori::TCanvas& Canvas = Printer.Canvas();
+void DrawTitle(velkori::TCanvas& Canvas, const TPrintRequest& Request) {
   Canvas.SetFontSize(kTitleFontSize);
   // Without a chosen font the canvas keeps the one it has.
   if (!Request.FontName.empty()) {
@@ -31,17 +32,41 @@ void DrawTitle(TPrinter& Printer, const TPrintRequest& Request) {
   Canvas.TextOut(kTitleX, kTitleY, Request.EntryText);
 }
 
-void DrawPage(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request,
-              const TMeasurements& M) {
+// The pages after the first, when the sheet does not fit one: each shows its
+// tile of the sheet at 1:1; every page gets its crosses and its label.
+void PrintFurtherPages(TPrinter& Printer, const TSheetRecording& Sheet, TPageSize Page) {
+  const std::vector<TTile> tiles = LayOutTiles(Sheet.Inks(), Page);
+  if (tiles.size() < 2) {
+    return;
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (i > 0) {
+      Printer.NewPage();
+      TTileCanvas tile(Printer.Canvas(), tiles[i].Area);
+      Sheet.ReplayOnto(tile);
+    }
+    TTileCanvas marks(Printer.Canvas(), tiles[i].Area);
+    DrawPageMarks(marks, tiles, i, Sheet.Inks());
+  }
+}
+
+void DrawPages(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request,
+               const TMeasurements& M) {
   // A blank in device units first, before the switch to 0.1 mm.
   Printer.Canvas().TextOut(0, 0, " ");
   Printer.SetLometric();
-  const TPrintJobValues Values{M.Chord, M.SkinTop, M.SkinBottom,
-                               BaseYFromVertSize(Printer.VertSize())};
+  const std::int32_t vertSize = Printer.VertSize();
+  const TPrintJobValues Values{M.Chord, M.SkinTop, M.SkinBottom, BaseYFromVertSize(vertSize)};
+  const TPageSize page{MulInt(Printer.HorzSize(), 10), MulInt(vertSize, 10)};
+  // The first page shows the part of the sheet that a sheet fitting the page
+  // shows whole; the sheet is kept for the pages that may follow.
+  TTileCanvas firstPage(Printer.Canvas(), TileArea(0, 0, page));
+  TSheetRecording sheet(firstPage);
   if (Request.PrintTitle) {
-    DrawTitle(Printer, Request);
+    DrawTitle(sheet, Request);
   }
-  DrawSheet(Printer.Canvas(), P, Values);
+  DrawSheet(sheet, P, Values);
+  PrintFurtherPages(Printer, sheet, page);
 }
 
 } // namespace
@@ -68,7 +93,7 @@ void RunPrint(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request)
   Printer.SetLandscape();
   Printer.BeginDoc();
   try {
-    DrawPage(Printer, P, Request, M);
+    DrawPages(Printer, P, Request, M);
   } catch (...) {
     // Drop the half-drawn page, so that nothing of it is printed and the
     // printer takes the next run. The drawing error is the one to show.

@@ -1,6 +1,7 @@
 #pragma once
 // One print of the rib template: converts the measurements, sets up the
-// printer, draws the page and ends the job.
+// printer, draws the sheet (over several pages when it does not fit one) and
+// ends the job.
 #include "platform/Printer.h"
 #include "profile/Profil.h"
 

@@ -16,6 +16,12 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clGray = 0x808080;
 
+// The cell a text takes, in the canvas's units.
+struct TTextSize {
+  int Width = 0;
+  int Height = 0;
+};
+
 class TCanvas {
 public:
   virtual ~TCanvas() = default;
@@ -34,6 +40,9 @@ public:
   virtual void SetFontName(const std::string& Name) = 0;
   // Size in points; the canvas turns it into a height in its own units.
   virtual void SetFontSize(int Size) = 0;
+  // The cell that TextOut would fill with this text in the current font;
+  // draws nothing.
+  virtual TTextSize TextExtent(const std::string& Text) = 0;
 };
 
 } // namespace velkori

@@ -1,7 +1,8 @@
 #pragma once
 // The printer the print run talks to: the system's printer list, one job at a
-// time, a canvas in sheet units. The implementation over Qt PrintSupport and
-// CUPS is QtPrinter; tests may supply their own.
+// time, a canvas in sheet units. QtPrinter prints over Qt PrintSupport and
+// CUPS, PdfFilePrinter writes a PDF file, and PrinterChoice puts the two
+// behind one list; tests may supply their own.
 #include "platform/Canvas.h"
 
 #include <string>
@@ -26,7 +27,7 @@ public:
   virtual void SetTitle(const std::string& Title) = 0;
   // Raises PrinterError::NotAvailable for a printer that has gone away.
   virtual void SetLandscape() = 0;
-  // Opens the job and its one page; raises PrinterError::Printing while a job is open.
+  // Opens the job and its first page; raises PrinterError::Printing while a job is open.
   virtual void BeginDoc() = 0;
   // The page's canvas, valid between BeginDoc and EndDoc/Abort.
   virtual TCanvas& Canvas() = 0;
@@ -35,9 +36,14 @@ public:
   virtual void SetLometric() = 0;
   // The printable height of the page in whole millimetres.
   virtual int VertSize() = 0;
+  // The printable width of the page in whole millimetres.
+  virtual int HorzSize() = 0;
   // The printer's vertical resolution in dots per inch.
   virtual int LogPixelsY() = 0;
-  // Ends the page and hands the job to the print service.
+  // Ends the page and opens the next one of the same job; the canvas keeps
+  // its mapping, pen and font.
+  virtual void NewPage() = 0;
+  // Ends the last page and hands the job to the print service.
   virtual void EndDoc() = 0;
   // Drops the open job so that nothing half-drawn is printed.
   virtual void Abort() = 0;

@@ -7,6 +7,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -176,8 +177,7 @@ void QtCanvas::TextOut(int X, int Y, const std::string& Text) {
   // The text stands upright whatever the mapping: only its corner is mapped.
   const QPointF corner = toDevice_.map(QPointF(X, Y));
   painter.setWorldTransform(QTransform(textScale_, 0, 0, textScale_, corner.x(), corner.y()));
-  QFont font(fontName_);
-  font.setPixelSize(FontHeight());
+  const QFont font = CurrentFont();
   painter.setFont(font);
   painter.setPen(QColor(Qt::black));
   // With a solid brush the text cell is filled with the brush colour.
@@ -190,6 +190,22 @@ void QtCanvas::TextOut(int X, int Y, const std::string& Text) {
   const QFontMetricsF metrics(font, painter.device());
   painter.drawText(QPointF(0, metrics.ascent()), QString::fromUtf8(Text));
   painter.setWorldTransform(toDevice_);
+}
+
+QFont QtCanvas::CurrentFont() const {
+  QFont font(fontName_);
+  font.setPixelSize(FontHeight());
+  return font;
+}
+
+TTextSize QtCanvas::TextExtent(const std::string& Text) {
+  // Measured as TextOut lays the text out: in logical units, on the device
+  // being drawn on (the screen's metrics before a page is attached).
+  const QFont font = CurrentFont();
+  const QFontMetricsF metrics =
+      painter_ != nullptr ? QFontMetricsF(font, painter_->device()) : QFontMetricsF(font);
+  return {int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(Text)))),
+          int(std::ceil(metrics.height()))};
 }
 
 void QtCanvas::SetPenStyle(TPenStyle Style) {

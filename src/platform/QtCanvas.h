@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QTransform>
@@ -43,6 +44,7 @@ public:
   void SetBrushColor(TColor Color) override;
   void SetFontName(const std::string& Name) override;
   void SetFontSize(int Size) override;
+  TTextSize TextExtent(const std::string& Text) override;
 
   // The font height in logical units for the current size: MulDiv(size, LOGPIXELSY, 72).
   int FontHeight() const;
@@ -51,6 +53,7 @@ private:
   QPainter& Painter() const;
   void ApplyPen() const;
   void ApplyBrush() const;
+  QFont CurrentFont() const;
 
   QPainter* painter_ = nullptr;
   int logPixelsY_ = 96;

@@ -1,14 +1,13 @@
 #include "platform/QtPrinter.h"
 
 #include "core/Errors.h"
+#include "platform/FontFamilies.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSet>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -27,14 +26,6 @@ constexpr std::size_t kTitleLength = 31;
 
 std::string ToStdString(const QString& Text) {
   return Text.toUtf8().toStdString();
-}
-
-// Qt names a family that several foundries supply once per foundry, as
-// "Family [Foundry]". Users know it by the family name alone, and a font asked
-// for by that name is found.
-QString WithoutFoundry(const QString& Family) {
-  const qsizetype bracket = Family.lastIndexOf(QStringLiteral(" ["));
-  return bracket > 0 && Family.endsWith(u']') ? Family.left(bracket) : Family;
 }
 
 // A CUPS destination by Qt's name for it, "queue" or "queue/instance".
@@ -233,18 +224,7 @@ void QtPrinter::SetPrinterIndex(int Index) {
 
 std::vector<std::string> QtPrinter::Fonts() {
   CurrentPrinter();
-  // Qt embeds the glyphs of every font it prints with, so each installed
-  // family prints on any printer; private system families are not for users.
-  std::vector<std::string> fonts;
-  QSet<QString> listed;
-  for (const QString& family : QFontDatabase::families()) {
-    const QString name = WithoutFoundry(family);
-    if (!QFontDatabase::isPrivateFamily(family) && !listed.contains(name)) {
-      listed.insert(name);
-      fonts.push_back(ToStdString(name));
-    }
-  }
-  return fonts;
+  return InstalledFontFamilies();
 }
 
 void QtPrinter::SetTitle(const std::string& Title) {
@@ -307,6 +287,9 @@ void QtPrinter::BeginDoc() {
   // Device units start at the printable area's corner, as on a printer's device context.
   const double pixelsPerMm = job->page.dpi / 25.4;
   job->painter.translate(job->page.printable.topLeft() * pixelsPerMm);
+  // Nothing lands beyond the printable area, as on the device itself: a sheet
+  // cut into pages draws each element whole on every page it touches.
+  job->painter.setClipRect(QRectF(QPointF(0, 0), job->page.printable.size() * pixelsPerMm));
   canvas_.Attach(&job->painter, job->page.dpi);
   job_ = std::move(job);
 }
@@ -328,6 +311,11 @@ int QtPrinter::VertSize() {
   return int(std::floor(printable.height() + 1e-6));
 }
 
+int QtPrinter::HorzSize() {
+  const QRectF printable = Printing() ? job_->page.printable : SetUpPage().printable;
+  return int(std::floor(printable.width() + 1e-6));
+}
+
 int QtPrinter::LogPixelsY() {
   return Printing() ? job_->page.dpi : SetUpPage().dpi;
 }
@@ -335,6 +323,15 @@ int QtPrinter::LogPixelsY() {
 bool QtPrinter::FinishPage(Job& Finished) {
   canvas_.Attach(nullptr, 0);
   return Finished.painter.end() && Finished.page.printer->printerState() != QPrinter::Error;
+}
+
+void QtPrinter::NewPage() {
+  if (!Printing()) {
+    throw std::logic_error("NewPage without a print job");
+  }
+  if (!job_->page.printer->newPage()) {
+    throw PrinterError::NotAvailable();
+  }
 }
 
 void QtPrinter::EndDoc() {

@@ -31,7 +31,9 @@ public:
   TCanvas& Canvas() override;
   void SetLometric() override;
   int VertSize() override;
+  int HorzSize() override;
   int LogPixelsY() override;
+  void NewPage() override;
   void EndDoc() override;
   void Abort() override;
 

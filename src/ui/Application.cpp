@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "core/Errors.h"
 #include "core/Version.h"
 #include "ui/AppIcon.h"
 #include "ui/ErrorBox.h"
@@ -36,6 +37,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   // runs from the event loop.
   try {
     return QApplication::notify(receiver, event);
+  } catch (const AbortError&) {
+    // called off by the user: nothing to tell
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }

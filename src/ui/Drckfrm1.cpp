@@ -10,7 +10,9 @@
 #include "drawing/Preview.h"
 #include "drawing/PrintRun.h"
 #include "dxf/DxfExport.h"
+#include "platform/PdfFilePrinter.h"
 #include "platform/Printer.h"
+#include "platform/PrinterChoice.h"
 #include "profile/Catalogue.h"
 #include "profile/Profil.h"
 #include "ui/About.h"
@@ -19,6 +21,7 @@
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/Settings.h"
 #include "ui/WindowBorder.h"
 
@@ -87,7 +90,9 @@ bool IsFocusMove(Qt::FocusReason reason) {
 } // namespace
 
 TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, TStartPath Start)
-    : printer_(Printer), settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
+    : pdfFile_(std::make_unique<velkori::PdfFilePrinter>()),
+      printers_(std::make_unique<velkori::PrinterChoice>(Printer, *pdfFile_)), printer_(*printers_),
+      settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
       folder_(AbsoluteFolder(Start.Folder)), startEntry_(std::move(Start.Entry)) {
   StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
@@ -96,6 +101,9 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, T
   setFont(velkori::FormFont());
   CreateControls();
   ConnectHandlers();
+  // Asked once the measurements have passed, before anything is drawn.
+  pdfFile_->SetFileChooser(
+      [this] { return velkori::AskPdfFileName(this, FileInFolder(folder_, SelectedFileName())); });
   FormCreate(this);
 }
 
@@ -144,6 +152,12 @@ void TDruckForm1::FormCreate(QObject* /*Sender*/) {
     FillPrinterList();
     printerFound = true;
   });
+  if (!printerFound) { // without a default printer, the PDF file
+    RunHandler([this, &printerFound] {
+      SelectPdfFile();
+      printerFound = true;
+    });
+  }
   if (printerFound) { // the fonts are those of the current printer
     RunHandler([this] { FillFontList(); });
   }
@@ -158,6 +172,12 @@ void TDruckForm1::FillPrinterList() {
     ComboBox1->addItem(QString::fromStdString(name));
   }
   ComboBox1->setCurrentIndex(printer_.PrinterIndex()); // raises without a default printer
+}
+
+void TDruckForm1::SelectPdfFile() {
+  const int last = ComboBox1->count() - 1;
+  printer_.SetPrinterIndex(last); // the file target is the list's last entry
+  ComboBox1->setCurrentIndex(last);
 }
 
 void TDruckForm1::FillFontList() {

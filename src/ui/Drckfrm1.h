@@ -26,6 +26,8 @@ class TPaintBox;
 struct TCatalogue;
 
 namespace velkori {
+class PdfFilePrinter;
+class PrinterChoice;
 class TAcceleratorFilter;
 class TPrinter;
 } // namespace velkori
@@ -117,6 +119,7 @@ private:
   void ConnectHandlers();
 
   void FillPrinterList();
+  void SelectPdfFile();
   void FillFontList();
   void StartScan();
   void ScanProfiles();
@@ -126,6 +129,9 @@ private:
   std::string SelectedFileName() const;
   std::string ConfirmedDxfName();
 
+  // The system's printers followed by the PDF file, as ComboBox1 lists them.
+  std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;
+  std::unique_ptr<velkori::PrinterChoice> printers_;
   velkori::TPrinter& printer_;
   std::string settingsPath_;
   std::string folder_;

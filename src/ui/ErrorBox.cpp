@@ -22,6 +22,8 @@ void ShowErrorBox(const QString& message) {
 void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const AbortError&) {
+    // called off by the user: nothing to tell
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }

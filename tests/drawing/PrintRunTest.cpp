@@ -4,6 +4,7 @@
 #include "drawing/Sheet.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
+#include "support/RecordingPrinter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,55 +64,6 @@ TEST(BaseYFromVertSize, HalfThePrintableHeightInTenths) {
   EXPECT_THAT([] { BaseYFromVertSize(300000000); },
               ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
 }
-
-// A printer that writes its calls into the page's recording canvas, so that
-// printer and canvas calls show up in one sequence. Like the real one it
-// refuses a second job while one is open and gives out its canvas only
-// during a job.
-class RecordingPrinter : public TPrinter {
-public:
-  RecordingCanvas Page;
-  int Vert = 210;
-  bool FailAbort = false;
-
-  std::vector<std::string> Printers() override { return {"PDF", "Laser"}; }
-  int PrinterIndex() override { return 0; }
-  void SetPrinterIndex(int Index) override { Page.Record("PrinterIndex " + std::to_string(Index)); }
-  std::vector<std::string> Fonts() override { return {"Arial"}; }
-  void SetTitle(const std::string& Title) override { Page.Record("Title " + Title); }
-  void SetLandscape() override { Page.Record("Landscape"); }
-  void BeginDoc() override {
-    if (open_) {
-      throw PrinterError::Printing();
-    }
-    open_ = true;
-    Page.Record("BeginDoc");
-  }
-  TCanvas& Canvas() override {
-    EXPECT_TRUE(open_) << "canvas used outside a job";
-    return Page;
-  }
-  void SetLometric() override { Page.Record("Lometric"); }
-  int VertSize() override {
-    Page.Record("VertSize");
-    return Vert;
-  }
-  int LogPixelsY() override { return 300; }
-  void EndDoc() override {
-    open_ = false;
-    Page.Record("EndDoc");
-  }
-  void Abort() override {
-    open_ = false;
-    Page.Record("Abort");
-    if (FailAbort) {
-      throw PrinterError("abort failed");
-    }
-  }
-
-private:
-  bool open_ = false;
-};
 
 // The worked example: 128 mm chord, VERTSIZE 210 gives BaseY -1050.
 TPrintRequest WorkedRequest() {

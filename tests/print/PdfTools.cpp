@@ -77,4 +77,24 @@ GrayImage RenderPdf(const std::string& Pdf, int DotsPerInch) {
   return GrayImage(width, height, DotsPerInch, std::move(pixels));
 }
 
+std::vector<PdfPageLines> ReadPdfLines(const std::string& Pdf) {
+  std::istringstream out(RunCommand("/usr/bin/python3", {VELKORI_READ_PDF_LINES, Pdf}));
+  std::vector<PdfPageLines> pages;
+  std::string kind;
+  while (out >> kind) {
+    if (kind == "page") {
+      PdfPageLines page;
+      out >> page.WidthMm >> page.HeightMm;
+      page.WidthMm *= 25.4 / 72;
+      page.HeightMm *= 25.4 / 72;
+      pages.push_back(page);
+    } else if (kind == "line" && !pages.empty()) {
+      PdfLine line{};
+      out >> line.X1 >> line.Y1 >> line.X2 >> line.Y2;
+      pages.back().Lines.push_back(line);
+    }
+  }
+  return pages;
+}
+
 } // namespace velkori::test

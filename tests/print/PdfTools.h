@@ -40,4 +40,15 @@ private:
 };
 GrayImage RenderPdf(const std::string& Pdf, int DotsPerInch);
 
+// The straight strokes of a page, in millimetres from the shown page's
+// top-left corner, y downward; read back with pdfminer.
+struct PdfLine {
+  double X1, Y1, X2, Y2;
+};
+struct PdfPageLines {
+  double WidthMm = 0, HeightMm = 0; // the page as shown
+  std::vector<PdfLine> Lines;
+};
+std::vector<PdfPageLines> ReadPdfLines(const std::string& Pdf);
+
 } // namespace velkori::test

@@ -1,5 +1,6 @@
 #include "support/RecordingCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velkori::test {
@@ -89,6 +90,17 @@ void RecordingCanvas::SetFontName(const std::string& Name) {
 
 void RecordingCanvas::SetFontSize(int Size) {
   entries_.push_back("FontSize" + Numbers({Size}));
+  fontSize_ = Size;
+}
+
+TTextSize RecordingCanvas::TextExtent(const std::string& Text) {
+  // A cell as on a 300-dpi page: the size in points turned into tenths of a
+  // millimetre, every character half as wide as the cell is tall.
+  const int height = (fontSize_ * 300 + 36) / 72;
+  const auto characters = std::count_if(Text.begin(), Text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return {static_cast<int>(characters) * height / 2, height};
 }
 
 void RecordingCanvas::Record(const std::string& Entry) {

@@ -37,6 +37,8 @@ public:
   void SetBrushColor(TColor Color) override;
   void SetFontName(const std::string& Name) override;
   void SetFontSize(int Size) override;
+  // Measured from the font size alone (see the source); not recorded, as it draws nothing.
+  TTextSize TextExtent(const std::string& Text) override;
 
   // Adds an entry of the caller's own, so that a test double around the canvas
   // (a printer, say) can keep its calls in the same sequence.
@@ -56,6 +58,7 @@ private:
   std::vector<std::string> entries_;
   std::vector<Segment> segments_;
   Point position_;
+  int fontSize_ = 8;
 };
 
 } // namespace velkori::test

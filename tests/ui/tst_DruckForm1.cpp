@@ -533,8 +533,9 @@ void TestDruckForm1::printerListComesFromThePrintService() {
   for (int i = 0; i < form.ComboBox1->count(); ++i) {
     listed << form.ComboBox1->itemText(i);
   }
-  QCOMPARE(listed, QPrinterInfo::availablePrinterNames());
-  QCOMPARE(listed.size(), 2); // the test scheduler's two printers
+  // The test scheduler's two printers in its order, then the PDF file.
+  QCOMPARE(listed, QPrinterInfo::availablePrinterNames() << QStringLiteral("PDF-Datei"));
+  QCOMPARE(listed.size(), 3);
   QCOMPARE(form.ComboBox1->currentText(), QPrinterInfo::defaultPrinterName());
   QVERIFY(form.ComboBox2->count() > 0);
   QVERIFY(fixture.Watcher.Boxes.isEmpty());

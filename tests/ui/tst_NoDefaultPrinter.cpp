@@ -1,9 +1,10 @@
-// Start-up on a system without a default printer: the error is shown, and the
-// remaining start-up steps still run.
+// Start-up on a system without a default printer: the error is shown, the
+// remaining start-up steps still run, and the PDF file is the print target.
 #include "FormFixture.h"
 #include "ui/Application.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,17 +23,23 @@ void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
   TDruckForm1& form = fixture.Open();
   QCOMPARE(fixture.Watcher.Texts(),
            QStringList{QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt.")});
-  QCOMPARE(form.ComboBox1->count(), 0);
+  QCOMPARE(form.ComboBox1->count(), 1);
+  QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("PDF-Datei"));
+  QVERIFY(form.ComboBox2->count() > 0);                // the system's font families
   QCOMPARE(form.Edit1->text(), QStringLiteral("123")); // the settings were read
   QCOMPARE(form.Edit2->text(), QStringLiteral("3"));
   QCOMPARE(form.ListBox1->count(), 2); // and the profiles listed
   QCOMPARE(form.ListBox1->currentRow(), 0);
 
-  // Printing names the same cause, after the measurements have passed.
+  // Printing goes to the PDF file.
+  fixture.Watcher.OnFileDialog = [&fixture](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    edit->setText(QString::fromStdString(fixture.Folder().File("work/ohne-drucker.pdf")));
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
   form.Button1->click();
-  QTRY_COMPARE(fixture.Watcher.Texts().size(), 2);
-  QCOMPARE(fixture.Watcher.Texts().last(),
-           QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+  QCOMPARE(fixture.Watcher.Texts().size(), 1);
+  QVERIFY(fixture.Folder().Read("work/ohne-drucker.pdf").rfind("%PDF-", 0) == 0);
 
   // The close keeps what was read rather than writing the defaults.
   form.close();

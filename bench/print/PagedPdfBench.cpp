@@ -1,0 +1,81 @@
+// Times the whole print run of a 200-point rib at chords of 200, 500, 1000
+// and 2000 mm: drawn on a printer that records every call (the sheet and its
+// pages alone) and written as a PDF file through the PDF-file printer. Prints
+// pages, times per sheet and per page, and the PDF's size; asserts nothing.
+#include "SampleProfile.h"
+#include "drawing/PrintRun.h"
+#include "platform/PdfFilePrinter.h"
+#include "support/RecordingPrinter.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The median of Runs timings of Run, in milliseconds.
+double MedianMs(int Runs, const std::function<void()>& Run) {
+  Run(); // fonts, engines and caches warmed
+  std::vector<double> times;
+  for (int i = 0; i < Runs; ++i) {
+    const auto start = Clock::now();
+    Run();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+TPrintRequest Request(const char* Chord) {
+  TPrintRequest r;
+  r.ChordText = Chord;
+  r.SkinTopText = "2";
+  r.SkinBottomText = "1.5";
+  r.DecimalSeparator = '.';
+  r.EntryText = "Wurzelrippe 2412";
+  r.FontName = "DejaVu Sans";
+  return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  const TProfil P = velkori::bench::MakeSampleProfile(kMaxPoints);
+  const QTemporaryDir folder;
+  const std::string file = folder.filePath(QStringLiteral("rib.pdf")).toStdString();
+  constexpr int kRuns = 21;
+  std::printf("%d-point rib, A4 landscape, median of %d runs\n", int(P.Count), kRuns);
+  for (const char* chord : {"200", "500", "1000", "2000"}) {
+    std::size_t pages = 0;
+    const double drawMs = MedianMs(kRuns, [&] {
+      velkori::test::RecordingPrinter printer;
+      RunPrint(printer, P, Request(chord));
+      const auto& entries = printer.Page.Entries();
+      pages = 1 + std::size_t(std::count(entries.begin(), entries.end(), "NewPage"));
+    });
+    const double pdfMs = MedianMs(kRuns, [&] {
+      velkori::PdfFilePrinter printer;
+      printer.SetFileChooser([&] { return std::optional<std::string>(file); });
+      RunPrint(printer, P, Request(chord));
+    });
+    std::printf("%5s mm: %2zu pages; drawing %7.3f ms (%6.3f ms/page); PDF file %7.2f ms "
+                "(%6.2f ms/page), %7lld bytes (%6lld bytes/page)\n",
+                chord, pages, drawMs, drawMs / double(pages), pdfMs, pdfMs / double(pages),
+                static_cast<long long>(QFileInfo(QString::fromStdString(file)).size()),
+                static_cast<long long>(QFileInfo(QString::fromStdString(file)).size()) /
+                    static_cast<long long>(pages));
+  }
+  return 0;
+}

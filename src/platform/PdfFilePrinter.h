@@ -1,0 +1,62 @@
+#pragma once
+// A PDF file as the print target: an A4 page with no margins, 300 dots per
+// inch for the title's height, vector drawing. The file is asked for when the
+// job begins and written whole when it ends: until then the pages grow in
+// memory, so a failed or dropped job leaves any old file as it was.
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velkori {
+
+class PdfFilePrinter final : public TPrinter {
+public:
+  // Asked by BeginDoc for the file to write; nullopt calls the print off.
+  using TFileChooser = std::function<std::optional<std::string>()>;
+
+  PdfFilePrinter();
+  ~PdfFilePrinter() override;
+  PdfFilePrinter(const PdfFilePrinter&) = delete;
+  PdfFilePrinter& operator=(const PdfFilePrinter&) = delete;
+
+  void SetFileChooser(TFileChooser Chooser) { chooser_ = std::move(Chooser); }
+
+  // One entry, "PDF-Datei", always there and always the current one.
+  std::vector<std::string> Printers() override;
+  int PrinterIndex() override;
+  void SetPrinterIndex(int Index) override;
+  std::vector<std::string> Fonts() override;
+  void SetTitle(const std::string& Title) override;
+  void SetLandscape() override;
+  // Asks for the file; raises AbortError when the chooser declines.
+  void BeginDoc() override;
+  TCanvas& Canvas() override;
+  void SetLometric() override;
+  int VertSize() override;
+  int HorzSize() override;
+  int LogPixelsY() override;
+  void NewPage() override;
+  // Writes the file atomically; a failure raises and keeps the old file.
+  void EndDoc() override;
+  void Abort() override;
+
+  bool Printing() const { return job_ != nullptr; }
+
+private:
+  struct Job;
+
+  void CheckNotPrinting() const;
+  Job& OpenJob() const;
+
+  TFileChooser chooser_;
+  std::string title_;
+  bool landscape_ = false;
+  QtCanvas canvas_;
+  std::unique_ptr<Job> job_;
+};
+
+} // namespace velkori
