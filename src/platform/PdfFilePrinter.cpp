@@ -1,7 +1,7 @@
 #include "platform/PdfFilePrinter.h"
 
 #include "core/Errors.h"
-#include "core/TextFile.h"
+#include "core/SaveFile.h"
 #include "core/Version.h"
 #include "platform/FontFamilies.h"
 
