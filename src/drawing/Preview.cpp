@@ -3,6 +3,8 @@
 #include "core/Checked.h"
 #include "drawing/PointCount.h"
 
+using velkori::Real48;
+
 using velkori::AddInt;
 using velkori::SubInt;
 using velkori::TCanvas;

@@ -8,9 +8,9 @@
 #include <string>
 
 struct TMeasurements {
-  Real48 Chord;
-  Real48 SkinTop;
-  Real48 SkinBottom;
+  velkori::Real48 Chord;
+  velkori::Real48 SkinTop;
+  velkori::Real48 SkinBottom;
 };
 
 // The three entries in millimetres, converted with the user's decimal separator.

@@ -4,6 +4,8 @@
 #include "drawing/PointCount.h"
 #include "drawing/SkinLines.h"
 
+using velkori::Real48;
+
 using velkori::AddInt;
 using velkori::SubInt;
 using velkori::TCanvas;

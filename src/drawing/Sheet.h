@@ -7,14 +7,14 @@
 #include <cstdint>
 
 struct TPrintJobValues {
-  Real48 Chord;           // chord length in sheet units
-  Real48 SkinTop;         // upper skin thickness as a fraction of the chord
-  Real48 SkinBottom;      // lower skin thickness as a fraction of the chord
-  std::int32_t BaseY = 0; // sheet y of the chord line
+  velkori::Real48 Chord;      // chord length in sheet units
+  velkori::Real48 SkinTop;    // upper skin thickness as a fraction of the chord
+  velkori::Real48 SkinBottom; // lower skin thickness as a fraction of the chord
+  std::int32_t BaseY = 0;     // sheet y of the chord line
 };
 
 // x of the trailing edge marks: Trunc(Chord) + 200.
-std::int32_t TrailX(Real48 Chord);
+std::int32_t TrailX(velkori::Real48 Chord);
 
 // Pen style, outline, skin offset lines and the six reference marks.
 void DrawSheet(velkori::TCanvas& Canvas, const TProfil& P, const TPrintJobValues& V);

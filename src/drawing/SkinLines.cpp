@@ -4,6 +4,8 @@
 #include "drawing/PointCount.h"
 #include "drawing/SkinOffset.h"
 
+using velkori::Real48;
+
 using velkori::AddInt;
 using velkori::TCanvas;
 using velkori::Trunc;

@@ -5,5 +5,5 @@
 
 #include <cstdint>
 
-void DrawSkinLines(velkori::TCanvas& Canvas, const TProfil& P, Real48 Chord, Real48 SkinTop,
-                   Real48 SkinBottom, std::int32_t BaseY);
+void DrawSkinLines(velkori::TCanvas& Canvas, const TProfil& P, velkori::Real48 Chord,
+                   velkori::Real48 SkinTop, velkori::Real48 SkinBottom, std::int32_t BaseY);

@@ -2,6 +2,8 @@
 
 #include "core/Checked.h"
 
+using velkori::Real48;
+
 using velkori::Divide;
 using velkori::SquareRoot;
 

@@ -7,10 +7,10 @@
 enum class TSkinWalk { Upper, Lower };
 
 struct TOffsetPoint {
-  Real48 X;
-  Real48 Y;
+  velkori::Real48 X;
+  velkori::Real48 Y;
 };
 
 // Point i (1 <= i <= Count - 2) moved by Skin, in chord units. Two equal
 // consecutive points raise InvalidOpError (0 / 0).
-TOffsetPoint SkinOffset(const TProfil& P, int i, TSkinWalk Walk, Real48 Skin);
+TOffsetPoint SkinOffset(const TProfil& P, int i, TSkinWalk Walk, velkori::Real48 Skin);

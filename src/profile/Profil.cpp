@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+using velkori::Real48;
+
 using velkori::TextReader;
 
 TProfil Profil;

@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <string>
 
-using velkori::Real48;
-
 constexpr int kMaxPoints = 200;
 
 struct TProfil {
-  std::string Name;        // bytes of the file's name line
-  std::uint16_t Count = 0; // points 0 .. Count-1 form the profile
-  Real48 X[kMaxPoints];    // chord units, 0 at the leading edge
-  Real48 Y[kMaxPoints];    // chord units, positive on the upper side
+  std::string Name;              // bytes of the file's name line
+  std::uint16_t Count = 0;       // points 0 .. Count-1 form the profile
+  velkori::Real48 X[kMaxPoints]; // chord units, 0 at the leading edge
+  velkori::Real48 Y[kMaxPoints]; // chord units, positive on the upper side
 };
 
 // The current profile: drawn, printed and exported; written only by LoadProfil.

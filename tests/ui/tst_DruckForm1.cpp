@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <xcb/xcb.h>
 
+using velkori::Real48;
+
 namespace {
 
 QString StripAccelerator(QString caption) {
