@@ -4,13 +4,13 @@
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,6 +23,14 @@ std::string ManyPairs(int Count) {
   std::string Text;
   for (int I = 0; I < Count; ++I) {
     Text += "0.5 0.25\n";
+  }
+  return Text;
+}
+
+std::string Joined(const Strings& Items) {
+  std::string Text;
+  for (const std::string& Item : Items) {
+    Text += (Text.empty() ? "" : ", ") + Item;
   }
   return Text;
 }
@@ -90,17 +98,24 @@ TEST(ScanCatalogue, PipeOrDeviceRaisesAccessDeniedLikeAFolder) {
   }
 }
 
+// Root reads a file without read permission, so the scan runs as a user
+// without special rights; its lists come back as text.
 TEST(ScanCatalogue, UnreadableFileRaisesAccessDenied) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root reads files without read permission";
-  }
   const TempDir Dir;
-  Dir.Write("a.koo", "Alpha, x\n");
-  ::chmod(Dir.Write("m.dat", "Locked\n").c_str(), 0);
-  TCatalogue Catalogue;
-  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
-  EXPECT_EQ(Catalogue.Files, Strings{"a.koo"});
-  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
+  const std::string Folder = velkori::test::UnprivilegedFolder(Dir, "profiles");
+  Dir.Write("profiles/a.koo", "Alpha, x\n");
+  ::chmod(Dir.Write("profiles/m.dat", "Locked\n").c_str(), 0);
+  const std::string Outcome = velkori::test::ReportUnprivileged([&Folder] {
+    TCatalogue Catalogue;
+    std::string Raised = "nothing raised";
+    try {
+      ScanCatalogue(Folder, Catalogue);
+    } catch (const InOutError& Error) {
+      Raised = Error.what();
+    }
+    return Raised + " | " + Joined(Catalogue.Files) + " | " + Joined(Catalogue.Names);
+  });
+  EXPECT_EQ(Outcome, "Dateizugriff verweigert | a.koo | Alpha");
 }
 
 TEST(ScanCatalogue, MissingFolderRaisesFileNotFound) {
