@@ -9,5 +9,7 @@
       ADD_FAILURE() << "no " #ErrorType " raised by " #statement;                                  \
     } catch (const ErrorType& error) {                                                             \
       EXPECT_EQ(std::string(error.what()), std::string(message));                                  \
+    } catch (...) {                                                                                \
+      ADD_FAILURE() << "not " #ErrorType " but another error raised by " #statement;               \
     }                                                                                              \
   } while (false)
