@@ -68,27 +68,19 @@ TEST(ScanCatalogue, FolderWithoutProfilesGivesEmptyLists) {
   EXPECT_TRUE(Catalogue.Names.empty());
 }
 
-TEST(ScanCatalogue, EntryThatCannotBeOpenedRaisesAndKeepsTheEntriesBeforeIt) {
-  const TempDir Dir;
-  Dir.Write("a.dat", "Alpha\n");
-  std::filesystem::create_directory(Dir.File("old.dat"));
-  Dir.Write("z.dat", "Zulu\n");
-
-  TCatalogue Catalogue;
-  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
-  EXPECT_EQ(Catalogue.Files, Strings{"a.dat"});
-  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
-}
-
-TEST(ScanCatalogue, PipeOrDeviceRaisesAccessDeniedLikeAFolder) {
-  for (const bool Pipe : {true, false}) {
-    SCOPED_TRACE(Pipe ? "named pipe" : "link to a device");
+// A folder, a named pipe and a link to a device stop the scan alike.
+TEST(ScanCatalogue, EntryThatIsNoRegularFileRaisesAccessDeniedAndKeepsTheEntriesBeforeIt) {
+  for (const char* Kind : {"folder", "named pipe", "link to a device"}) {
+    SCOPED_TRACE(Kind);
     TempDir Dir;
     Dir.Write("a.dat", "Alpha\n");
-    if (Pipe) {
+    const std::string Odd = Dir.File("p.dat");
+    if (std::string(Kind) == "folder") {
+      std::filesystem::create_directory(Odd);
+    } else if (std::string(Kind) == "named pipe") {
       Dir.FilledPipe("p.dat", "Pipe\n1 0\n");
     } else {
-      std::filesystem::create_symlink("/dev/null", Dir.File("p.dat"));
+      std::filesystem::create_symlink("/dev/null", Odd);
     }
     Dir.Write("z.dat", "Zulu\n");
     TCatalogue Catalogue;

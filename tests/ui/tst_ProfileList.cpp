@@ -1,6 +1,7 @@
 // The profile list as a user meets it: every click reads the file anew, the
 // selection cannot be emptied, and a failed first load keeps its entry.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "profile/Profil.h"
 #include "ui/Application.h"
 
@@ -32,11 +33,10 @@ QList<int> SelectedRows(QListWidget* list) {
 
 } // namespace
 
-class TestProfileList : public QObject {
+class TestProfileList : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void clickOnTheSelectedEntryReadsItsFileAgain();
   void clickOnAnotherEntryLoadsItOnce();
@@ -117,10 +117,6 @@ void TestProfileList::failedFirstLoadKeepsTheFirstEntrySelected() {
   QCOMPARE(fixture.Watcher.Boxes.size(), 1);
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestProfileList test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestProfileList)
 
 #include "tst_ProfileList.moc"
