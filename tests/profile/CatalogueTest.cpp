@@ -3,6 +3,7 @@
 #include "profile/Catalogue.h"
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/MakeProfil.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -18,14 +19,6 @@ namespace {
 using velkori::InOutError;
 using velkori::test::TempDir;
 using Strings = std::vector<std::string>;
-
-std::string ManyPairs(int Count) {
-  std::string Text;
-  for (int I = 0; I < Count; ++I) {
-    Text += "0.5 0.25\n";
-  }
-  return Text;
-}
 
 std::string Joined(const Strings& Items) {
   std::string Text;
@@ -47,7 +40,7 @@ TEST(ScanCatalogue, ListsProfileFilesByNameWithoutRegardToCase) {
   Dir.Write("RIB.DAT", "upper case\n");
   Dir.Write("_x.Dat", "Underscore\ttab\n");
   Dir.Write("plain.koo", "No comma here\n");
-  Dir.Write("long.dat", "Too long to load\n" + ManyPairs(300));
+  Dir.Write("long.dat", "Too long to load\n" + velkori::test::RepeatedLine("0.5 0.25\n", 300));
   std::filesystem::create_directory(Dir.File("sub"));
 
   TCatalogue Catalogue;

@@ -3,6 +3,7 @@
 #include "profile/Profil.h"
 #include "support/Naca.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,16 @@ inline TProfil MakeProfil(const std::vector<std::pair<long double, long double>>
 // sheet figures are worked out by hand.
 inline TProfil WorkedExample() {
   return MakeProfil({{1, 0}, {0.5, 0.125}, {0, 0}, {0.5, -0.125}, {1, 0}});
+}
+
+// Count copies of one coordinate line: a file with as many points as a test needs,
+// more than a profile holds included.
+inline std::string RepeatedLine(const std::string& Line, int Count) {
+  std::string Text;
+  for (int I = 0; I < Count; ++I) {
+    Text += Line;
+  }
+  return Text;
 }
 
 // A realistic rib: NACA 2412 with Count points, by default as many as a

@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 #include "FormTest.h"
 #include "profile/Profil.h"
+#include "support/MakeProfil.h"
 #include "ui/Application.h"
 
 #include <QListWidget>
@@ -12,11 +13,7 @@
 namespace {
 
 std::string Points(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += "0.5 0\r\n";
-  }
-  return text;
+  return velkori::test::RepeatedLine("0.5 0\r\n", count);
 }
 
 QPoint CentreOf(QListWidget* list, int row) {
