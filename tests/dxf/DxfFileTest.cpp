@@ -13,8 +13,6 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
-#include <utility>
-#include <vector>
 
 namespace {
 

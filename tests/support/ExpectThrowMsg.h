@@ -2,6 +2,8 @@
 // Checks both the kind of an error and the message the user would see.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #define EXPECT_THROW_MSG(statement, ErrorType, message)                                            \
   do {                                                                                             \
     try {                                                                                          \
