@@ -20,6 +20,20 @@ bool IsNamedErrno(int err) {
   default: return false;
   }
 }
+// The message of an input/output code, "I/O-Fehler %d" for the unnamed ones.
+std::string InOutMessage(int code) {
+  switch (code) {
+  case 2: return "Datei nicht gefunden";
+  case 3: return "Ungültiger Dateiname";
+  case 4: return "Zu viele Dateien geöffnet";
+  case 5: return "Dateizugriff verweigert";
+  case 100: return "Lesen nach Dateiende (EOF)";
+  case 101: return "Kapazität der Diskette/Festplatte erschöpft";
+  case 106: return "Ungültige numerische Eingabe";
+  default: return "I/O-Fehler " + std::to_string(code);
+  }
+}
+
 } // namespace
 
 int InOutCodeFromErrno(int err) {
@@ -38,30 +52,14 @@ int InOutCodeFromErrno(int err) {
   }
 }
 
-std::string InOutMessage(int code) {
-  switch (code) {
-  case 2: return "Datei nicht gefunden";
-  case 3: return "Ungültiger Dateiname";
-  case 4: return "Zu viele Dateien geöffnet";
-  case 5: return "Dateizugriff verweigert";
-  case 100: return "Lesen nach Dateiende (EOF)";
-  case 101: return "Kapazität der Diskette/Festplatte erschöpft";
-  case 106: return "Ungültige numerische Eingabe";
-  default: return "I/O-Fehler " + std::to_string(code);
-  }
-}
-
-InOutError InOutError::FromCode(int code) {
-  return InOutError(code, InOutMessage(code));
-}
-
 InOutError InOutError::FromErrno(int err) {
   // An unmapped errno keeps its own number, which may equal a named code
   // (EIO is 5): it still reads "I/O-Fehler 5", not "Dateizugriff verweigert".
   if (!IsNamedErrno(err)) {
     return InOutError(err, "I/O-Fehler " + std::to_string(err));
   }
-  return FromCode(InOutCodeFromErrno(err));
+  const int code = InOutCodeFromErrno(err);
+  return InOutError(code, InOutMessage(code));
 }
 
 void InOutError::ThrowFromErrno(int err) {

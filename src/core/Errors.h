@@ -20,7 +20,6 @@ public:
   // Raises the error for an errno value from a failed system call.
   [[noreturn]] static void ThrowFromErrno(int err);
   static InOutError FromErrno(int err);
-  static InOutError FromCode(int code);
 
 private:
   int code_;
@@ -77,8 +76,6 @@ ConvertError NotAFloat(const std::string& text);
 
 // Maps errno to the platform's input/output code: 2, 3, 4, 5, 101 or errno itself.
 int InOutCodeFromErrno(int err);
-// The message of an input/output code, "I/O-Fehler %d" for the unnamed ones.
-std::string InOutMessage(int code);
 
 // The error box adds a final "." when the message's last character sorts after ".".
 std::string WithFinalPeriod(const std::string& message);

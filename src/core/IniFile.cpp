@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include "core/AsciiCase.h"
 #include "core/Encoding.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
@@ -9,8 +10,9 @@
 #include <cerrno>
 #include <optional>
 #include <string_view>
-#include <strings.h>
 
+// Not QSettings: it escapes and re-encodes names and values, where these
+// files keep 8-bit bytes as written and every line they do not touch as it was.
 namespace velkori {
 
 namespace {
@@ -24,10 +26,6 @@ std::string Trim(const std::string& text) {
   }
   const std::size_t last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
 // The section named by a line "[name]", if it is one.
@@ -77,7 +75,7 @@ std::optional<SectionRange> FindSection(const std::vector<std::string>& lines,
                                         const std::string& section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto name = SectionOf(lines[i]);
-    if (name && SameName(*name, section)) {
+    if (name && SameIgnoringCase(*name, section)) {
       std::size_t end = i + 1;
       while (end < lines.size() && !SectionOf(lines[end])) {
         ++end;
@@ -92,7 +90,7 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, Sectio
                                    const std::string& ident) {
   for (std::size_t i = range.header + 1; i < range.end; ++i) {
     const auto key = KeyOf(lines[i]);
-    if (key && SameName(*key, ident)) {
+    if (key && SameIgnoringCase(*key, ident)) {
       return i;
     }
   }

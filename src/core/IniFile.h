@@ -3,6 +3,7 @@
 // without regard to case, other keys and sections stay as they are, and every
 // write replaces the file atomically so that it is never left half-written.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velkori {
@@ -11,8 +12,6 @@ class TIniFile {
 public:
   // Names the file; creating the object does not touch it.
   explicit TIniFile(std::string FileName) : fileName_(std::move(FileName)) {}
-
-  const std::string& FileName() const { return fileName_; }
 
   // The key's value (cut to 1023 characters), or Default when the file, the
   // section or the key is missing. An empty value stays empty.

@@ -2,12 +2,13 @@
 
 #include "core/Errors.h"
 
-#include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace velkori {
 
@@ -90,6 +91,19 @@ std::size_t ParseNumber(const std::string& text, std::size_t pos, char separator
   return pos;
 }
 
+// The rest of text from pos as digits in Base (no sign, no blanks), when it
+// is one and does not exceed Limit.
+std::optional<std::uint64_t> WholeDigits(const std::string& text, std::size_t pos, int base,
+                                         std::uint64_t limit) {
+  const char* const end = text.data() + text.size();
+  std::uint64_t number = 0;
+  const auto [stop, error] = std::from_chars(text.data() + pos, end, number, base);
+  if (error != std::errc() || stop != end || number > limit) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 } // namespace
 
 bool ValReal(const std::string& token, long double& value) {
@@ -124,29 +138,14 @@ long double StrToFloat(const std::string& text, char decimalSeparator) {
 }
 
 bool StrToIntChecked(const std::string& text, int& value) {
-  std::size_t pos = 0;
-  while (pos < text.size() && text[pos] == ' ') {
-    ++pos;
-  }
+  std::size_t pos = text.find_first_not_of(' ');
+  pos = pos == std::string::npos ? text.size() : pos;
   if (pos < text.size() && text[pos] == '$') {
-    ++pos;
-    if (pos == text.size()) {
+    const std::optional<std::uint64_t> bits = WholeDigits(text, pos + 1, 16, 0xFFFFFFFFu);
+    if (!bits) {
       return false;
     }
-    std::uint64_t bits = 0;
-    for (; pos < text.size(); ++pos) {
-      const char c = text[pos];
-      if (!std::isxdigit(static_cast<unsigned char>(c))) {
-        return false;
-      }
-      const int digit =
-          IsDigit(c) ? c - '0' : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
-      bits = bits * 16 + static_cast<std::uint64_t>(digit);
-      if (bits > 0xFFFFFFFFu) {
-        return false;
-      }
-    }
-    value = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+    value = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(*bits)));
     return true;
   }
   bool negative = false;
@@ -154,24 +153,13 @@ bool StrToIntChecked(const std::string& text, int& value) {
     negative = text[pos] == '-';
     ++pos;
   }
-  if (pos == text.size()) {
+  const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+  const std::optional<std::uint64_t> magnitude = WholeDigits(text, pos, 10, limit);
+  if (!magnitude) {
     return false;
   }
-  std::int64_t magnitude = 0;
-  for (; pos < text.size(); ++pos) {
-    if (!IsDigit(text[pos])) {
-      return false;
-    }
-    magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > 2147483648LL) {
-      return false;
-    }
-  }
-  const std::int64_t signedValue = negative ? -magnitude : magnitude;
-  if (signedValue > 2147483647LL) {
-    return false;
-  }
-  value = static_cast<int>(signedValue);
+  value = static_cast<int>(negative ? -static_cast<std::int64_t>(*magnitude)
+                                    : static_cast<std::int64_t>(*magnitude));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // 8-bit text files: a byte 26 (Ctrl-Z) ends the data when reading, and every
 // line written ends with CR LF.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "drawing/Preview.h"
 
 #include "core/Checked.h"
-#include "drawing/PointCount.h"
+#include "drawing/Stroke.h"
 
 using velkori::Real48;
 
@@ -29,15 +29,9 @@ std::int32_t PreviewY(Real48 Y, const TPreviewScale& Scale) {
 }
 
 void DrawOutline(TCanvas& Canvas, const TProfil& P, const TPreviewScale& Scale) {
-  const int Count = PointCount(P);
-  for (int i = 0; i <= Count - 2; ++i) {
-    const std::int32_t X1 = PreviewX(P.X[i], Scale);
-    const std::int32_t Y1 = PreviewY(P.Y[i], Scale);
-    const std::int32_t X2 = PreviewX(P.X[i + 1], Scale);
-    const std::int32_t Y2 = PreviewY(P.Y[i + 1], Scale);
-    Canvas.MoveTo(X1, Y1);
-    Canvas.LineTo(X2, Y2);
-  }
+  StrokeOutline(Canvas, P, [&Scale](Real48 X, Real48 Y) {
+    return TSheetPoint{PreviewX(X, Scale), PreviewY(Y, Scale)};
+  });
 }
 
 } // namespace
@@ -50,8 +44,7 @@ void DrawPreview(TCanvas& Canvas, const TProfil& P, int Width, int Height) {
   Canvas.SetPenStyle(velkori::TPenStyle::psSolid);
   Canvas.SetPenColor(velkori::clGray);
   const TPreviewScale Scale{SubInt(Width, 2 * kMargin), Height / 2};
-  Canvas.MoveTo(kMargin, Scale.Cy);
-  Canvas.LineTo(AddInt(kMargin, Scale.S), Scale.Cy);
+  StrokeSegment(Canvas, {kMargin, Scale.Cy}, {AddInt(kMargin, Scale.S), Scale.Cy});
   Canvas.SetPenColor(velkori::clBlack);
   DrawOutline(Canvas, P, Scale);
 }

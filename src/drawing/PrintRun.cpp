@@ -1,6 +1,7 @@
 #include "drawing/PrintRun.h"
 
 #include "core/Checked.h"
+#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "drawing/Sheet.h"
 #include "drawing/SheetRecording.h"
@@ -88,6 +89,9 @@ void RunPrint(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request)
   // A bad entry must fail before the printer is touched: no job is begun.
   const TMeasurements M = ConvertMeasurements(Request.ChordText, Request.SkinTopText,
                                               Request.SkinBottomText, Request.DecimalSeparator);
+  if (Request.MissingEntry) {
+    throw velkori::ListIndexError(*Request.MissingEntry);
+  }
   Printer.SetPrinterIndex(Request.PrinterIndex);
   Printer.SetTitle("Profil - " + Request.EntryText);
   Printer.SetLandscape();

@@ -5,6 +5,8 @@
 #include "platform/Printer.h"
 #include "profile/Profil.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct TMeasurements {
@@ -24,11 +26,14 @@ std::int32_t BaseYFromVertSize(std::int32_t VertSize);
 struct TPrintRequest {
   std::string ChordText, SkinTopText, SkinBottomText; // the three edits
   char DecimalSeparator = ',';
-  int PrinterIndex = -1;  // selected entry of the printer list, -1 for none
-  std::string EntryText;  // the selected profile list entry: title and job name
-  bool PrintTitle = true; // the title check box
-  std::string FontName;   // the title font combo's text
+  int PrinterIndex = -1;           // selected entry of the printer list, -1 for none
+  std::string EntryText;           // the selected profile list entry: title and job name
+  std::optional<int> MissingEntry; // the list's index when no entry is selected
+  bool PrintTitle = true;          // the title check box
+  std::string FontName;            // the title font combo's text
 };
 
-// Prints P; errors after the job has begun abort the job and pass on.
+// Prints P; errors after the job has begun abort the job and pass on. Bad
+// measurements raise first, then a missing entry (ListIndexError), both
+// before the printer is touched.
 void RunPrint(velkori::TPrinter& Printer, const TProfil& P, const TPrintRequest& Request);

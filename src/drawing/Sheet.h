@@ -13,6 +13,9 @@ struct TPrintJobValues {
   std::int32_t BaseY = 0;     // sheet y of the chord line
 };
 
+// The leading edge sits 20 mm in from the left of the printable area.
+constexpr std::int32_t kLeadX = 200;
+
 // x of the trailing edge marks: Trunc(Chord) + 200.
 std::int32_t TrailX(velkori::Real48 Chord);
 

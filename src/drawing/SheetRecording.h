@@ -5,6 +5,7 @@
 #include "drawing/SheetArea.h"
 #include "platform/Canvas.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,7 +2,9 @@
 
 #include "core/Checked.h"
 #include "drawing/PointCount.h"
+#include "drawing/Sheet.h"
 #include "drawing/SkinOffset.h"
+#include "drawing/Stroke.h"
 
 using velkori::Real48;
 
@@ -18,22 +20,16 @@ struct TPlacement {
   std::int32_t BaseY;
 };
 
-struct TSheetPoint {
-  std::int32_t X;
-  std::int32_t Y;
-};
-
-// Unlike the outline, the 200 is added after the truncation.
+// Unlike the outline, the leading edge's x is added after the truncation.
 TSheetPoint Place(const TOffsetPoint& O, const TPlacement& To) {
-  return {AddInt(Trunc(O.X * To.Chord), 200), AddInt(Trunc(O.Y * To.Chord), To.BaseY)};
+  return {AddInt(Trunc(O.X * To.Chord), kLeadX), AddInt(Trunc(O.Y * To.Chord), To.BaseY)};
 }
 
 void DrawSegment(TCanvas& Canvas, const TOffsetPoint& From, const TOffsetPoint& To,
                  const TPlacement& Sheet) {
   const TSheetPoint Start = Place(From, Sheet);
   const TSheetPoint End = Place(To, Sheet);
-  Canvas.MoveTo(Start.X, Start.Y);
-  Canvas.LineTo(End.X, End.Y);
+  StrokeSegment(Canvas, Start, End);
 }
 
 // A walk starts next to a trailing-edge point, visits that first point

@@ -2,6 +2,7 @@
 
 #include "core/Checked.h"
 #include "core/Errors.h"
+#include "drawing/Stroke.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -136,6 +137,73 @@ bool IsPrinted(const std::vector<TTile>& Printed, int Column, int Row) {
                      [&](const TTile& t) { return t.Column == Column && t.Row == Row; });
 }
 
+// The alignment crosses in the strips a tile shares with the printed
+// neighbours: two per strip, each as two strokes.
+std::vector<TInk> AlignmentCrosses(const TTile& Tile, const std::vector<TTile>& Printed) {
+  const TArea& a = Tile.Area;
+  const std::int32_t half = kTileOverlap / 2;
+  std::vector<TInk> crosses;
+  // Strips shared with the neighbours beside: crosses near its top and bottom.
+  for (const auto& [column, x] :
+       {std::pair{Tile.Column - 1, a.Left + half}, std::pair{Tile.Column + 1, a.Right - half}}) {
+    if (IsPrinted(Printed, column, Tile.Row)) {
+      AddCross(crosses, x, a.Top - kCrossInset);
+      AddCross(crosses, x, a.Bottom + kCrossInset);
+    }
+  }
+  // Strips shared with the neighbours above and below: near their ends.
+  for (const auto& [row, y] :
+       {std::pair{Tile.Row - 1, a.Top - half}, std::pair{Tile.Row + 1, a.Bottom + half}}) {
+    if (IsPrinted(Printed, Tile.Column, row)) {
+      AddCross(crosses, a.Left + kCrossInset, y);
+      AddCross(crosses, a.Right - kCrossInset, y);
+    }
+  }
+  return crosses;
+}
+
+// "Seite i von n", with the column and row when the pages lie in several rows.
+std::string PageLabel(const std::vector<TTile>& Printed, std::size_t Index) {
+  std::string label =
+      "Seite " + std::to_string(Index + 1) + " von " + std::to_string(Printed.size());
+  const auto [lowRow, highRow] = std::minmax_element(
+      Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) { return a.Row < b.Row; });
+  if (lowRow->Row != highRow->Row) {
+    const int firstColumn =
+        std::min_element(Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) {
+          return a.Column < b.Column;
+        })->Column;
+    const TTile& tile = Printed[Index];
+    label += " (Spalte " + std::to_string(tile.Column - firstColumn + 1) + ", Zeile " +
+             std::to_string(tile.Row - lowRow->Row + 1) + ")";
+  }
+  return label;
+}
+
+// Where the label's box (of Size) can stand on the tile without touching
+// Inks: the first free of a few places along the bottom and top edges, clear
+// of the shared strips; the first of them when none is free.
+TSheetPoint LabelCorner(const TTile& Tile, velkori::TTextSize Size, const std::vector<TInk>& Inks) {
+  const TArea& a = Tile.Area;
+  const std::int32_t left = a.Left + kLabelInsetX;
+  const std::int32_t right = a.Right - kLabelInsetX - Size.Width;
+  const std::int32_t centre = a.Left + (a.Right - a.Left - Size.Width) / 2;
+  const std::int32_t bottom = a.Bottom + kLabelInsetY + Size.Height;
+  const std::int32_t top = a.Top - kLabelInsetY;
+  const TSheetPoint places[] = {{right, bottom}, {left, bottom},   {right, top},
+                                {left, top},     {centre, bottom}, {centre, top}};
+  for (const TSheetPoint& place : places) {
+    const TArea box{place.X - kLabelClearance, place.Y + kLabelClearance,
+                    place.X + Size.Width + kLabelClearance,
+                    place.Y - Size.Height - kLabelClearance};
+    if (std::none_of(Inks.begin(), Inks.end(),
+                     [&](const TInk& ink) { return Touches(ink, box); })) {
+      return place;
+    }
+  }
+  return places[0];
+}
+
 } // namespace
 
 TArea TileArea(int Column, int Row, TPageSize Page) {
@@ -171,73 +239,11 @@ std::vector<TTile> LayOutTiles(const std::vector<TInk>& Inks, TPageSize Page) {
   return tiles;
 }
 
-std::vector<TInk> AlignmentCrosses(const TTile& Tile, const std::vector<TTile>& Printed) {
-  const TArea& a = Tile.Area;
-  const std::int32_t half = kTileOverlap / 2;
-  std::vector<TInk> crosses;
-  // Strips shared with the neighbours beside: crosses near its top and bottom.
-  for (const auto& [column, x] :
-       {std::pair{Tile.Column - 1, a.Left + half}, std::pair{Tile.Column + 1, a.Right - half}}) {
-    if (IsPrinted(Printed, column, Tile.Row)) {
-      AddCross(crosses, x, a.Top - kCrossInset);
-      AddCross(crosses, x, a.Bottom + kCrossInset);
-    }
-  }
-  // Strips shared with the neighbours above and below: near their ends.
-  for (const auto& [row, y] :
-       {std::pair{Tile.Row - 1, a.Top - half}, std::pair{Tile.Row + 1, a.Bottom + half}}) {
-    if (IsPrinted(Printed, Tile.Column, row)) {
-      AddCross(crosses, a.Left + kCrossInset, y);
-      AddCross(crosses, a.Right - kCrossInset, y);
-    }
-  }
-  return crosses;
-}
-
-std::string PageLabel(const std::vector<TTile>& Printed, std::size_t Index) {
-  std::string label =
-      "Seite " + std::to_string(Index + 1) + " von " + std::to_string(Printed.size());
-  const auto [lowRow, highRow] = std::minmax_element(
-      Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) { return a.Row < b.Row; });
-  if (lowRow->Row != highRow->Row) {
-    const int firstColumn =
-        std::min_element(Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) {
-          return a.Column < b.Column;
-        })->Column;
-    const TTile& tile = Printed[Index];
-    label += " (Spalte " + std::to_string(tile.Column - firstColumn + 1) + ", Zeile " +
-             std::to_string(tile.Row - lowRow->Row + 1) + ")";
-  }
-  return label;
-}
-
-TSheetPoint LabelCorner(const TTile& Tile, velkori::TTextSize Size, const std::vector<TInk>& Inks) {
-  const TArea& a = Tile.Area;
-  const std::int32_t left = a.Left + kLabelInsetX;
-  const std::int32_t right = a.Right - kLabelInsetX - Size.Width;
-  const std::int32_t centre = a.Left + (a.Right - a.Left - Size.Width) / 2;
-  const std::int32_t bottom = a.Bottom + kLabelInsetY + Size.Height;
-  const std::int32_t top = a.Top - kLabelInsetY;
-  const TSheetPoint places[] = {{right, bottom}, {left, bottom},   {right, top},
-                                {left, top},     {centre, bottom}, {centre, top}};
-  for (const TSheetPoint& place : places) {
-    const TArea box{place.X - kLabelClearance, place.Y + kLabelClearance,
-                    place.X + Size.Width + kLabelClearance,
-                    place.Y - Size.Height - kLabelClearance};
-    if (std::none_of(Inks.begin(), Inks.end(),
-                     [&](const TInk& ink) { return Touches(ink, box); })) {
-      return place;
-    }
-  }
-  return places[0];
-}
-
 void DrawPageMarks(velkori::TCanvas& TileCanvas, const std::vector<TTile>& Printed,
                    std::size_t Index, const std::vector<TInk>& SheetInks) {
   std::vector<TInk> inks = AlignmentCrosses(Printed[Index], Printed);
   for (const TInk& stroke : inks) {
-    TileCanvas.MoveTo(stroke.A.X, stroke.A.Y);
-    TileCanvas.LineTo(stroke.B.X, stroke.B.Y);
+    StrokeSegment(TileCanvas, stroke.A, stroke.B);
   }
   inks.insert(inks.end(), SheetInks.begin(), SheetInks.end());
   TileCanvas.SetFontSize(kLabelFontSize);

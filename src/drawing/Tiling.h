@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,18 +38,6 @@ TArea TileArea(int Column, int Row, TPageSize Page);
 // share a strip with its neighbours gives tile (0, 0) alone. Raises an
 // AppError when more than kMaxPages pages would be needed.
 std::vector<TTile> LayOutTiles(const std::vector<TInk>& Inks, TPageSize Page);
-
-// The alignment crosses in the strips a tile shares with the printed
-// neighbours: two per strip, each as two strokes.
-std::vector<TInk> AlignmentCrosses(const TTile& Tile, const std::vector<TTile>& Printed);
-
-// "Seite i von n", with the column and row when the pages lie in several rows.
-std::string PageLabel(const std::vector<TTile>& Printed, std::size_t Index);
-
-// Where the label's box (of Size) can stand on the tile without touching
-// Inks: the first free of a few places along the bottom and top edges, clear
-// of the shared strips; the first of them when none is free.
-TSheetPoint LabelCorner(const TTile& Tile, velkori::TTextSize Size, const std::vector<TInk>& Inks);
 
 // Draws the crosses and the label of page Index (of Printed) on its tile's canvas.
 void DrawPageMarks(velkori::TCanvas& TileCanvas, const std::vector<TTile>& Printed,

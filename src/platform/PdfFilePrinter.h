@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velkori {
 
@@ -38,13 +39,16 @@ public:
   void SetLometric() override;
   int VertSize() override;
   int HorzSize() override;
-  int LogPixelsY() override;
   void NewPage() override;
   // Writes the file atomically; a failure raises and keeps the old file.
   void EndDoc() override;
   void Abort() override;
 
   bool Printing() const { return job_ != nullptr; }
+
+  // The resolution the canvas measures font heights with (LOGPIXELSY). The
+  // print run never asks: the canvas is given it when a job opens.
+  int LogPixelsY();
 
 private:
   struct Job;

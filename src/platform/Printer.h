@@ -38,8 +38,6 @@ public:
   virtual int VertSize() = 0;
   // The printable width of the page in whole millimetres.
   virtual int HorzSize() = 0;
-  // The printer's vertical resolution in dots per inch.
-  virtual int LogPixelsY() = 0;
   // Ends the page and opens the next one of the same job; the canvas keeps
   // its mapping, pen and font.
   virtual void NewPage() = 0;

@@ -3,6 +3,9 @@
 // printer list: the print run talks to whichever the list's index selects.
 #include "platform/Printer.h"
 
+#include <string>
+#include <vector>
+
 namespace velkori {
 
 class PrinterChoice final : public TPrinter {
@@ -26,7 +29,6 @@ public:
   void SetLometric() override { current_->SetLometric(); }
   int VertSize() override { return current_->VertSize(); }
   int HorzSize() override { return current_->HorzSize(); }
-  int LogPixelsY() override { return current_->LogPixelsY(); }
   void NewPage() override { current_->NewPage(); }
   void EndDoc() override;
   void Abort() override;

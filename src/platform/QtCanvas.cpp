@@ -96,14 +96,6 @@ void QtCanvas::ApplyPen() const {
   Painter().setPen(pen);
 }
 
-void QtCanvas::ApplyBrush() const {
-  if (brushStyle_ == TBrushStyle::bsSolid) {
-    Painter().setBrush(ToQColor(brushColor_));
-  } else {
-    Painter().setBrush(Qt::NoBrush);
-  }
-}
-
 void QtCanvas::MoveTo(int X, int Y) {
   position_ = QPoint(X, Y);
 }

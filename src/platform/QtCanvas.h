@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTransform>
+#include <string>
 
 class QPainter;
 
@@ -30,7 +31,6 @@ public:
   // Draws through Painter from now on, in device units; nullptr detaches.
   // LogPixelsY is the device's vertical resolution, used for font heights.
   void Attach(QPainter* Painter, int LogPixelsY);
-  bool IsAttached() const { return painter_ != nullptr; }
   // Logical unit 0.1 mm, y upward; DotsPerInch are the device's resolutions.
   void SetLometric(double DotsPerInchX, double DotsPerInchY);
 
@@ -52,7 +52,6 @@ public:
 private:
   QPainter& Painter() const;
   void ApplyPen() const;
-  void ApplyBrush() const;
   QFont CurrentFont() const;
 
   QPainter* painter_ = nullptr;

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -32,7 +34,6 @@ public:
   void SetLometric() override;
   int VertSize() override;
   int HorzSize() override;
-  int LogPixelsY() override;
   void NewPage() override;
   void EndDoc() override;
   void Abort() override;
@@ -40,6 +41,10 @@ public:
   bool Printing() const { return job_ != nullptr; }
   // The job title as it goes to the print service.
   const QString& Title() const { return title_; }
+
+  // The resolution the canvas measures font heights with (LOGPIXELSY). The
+  // print run never asks: the canvas is given it when a job opens.
+  int LogPixelsY();
 
 private:
   struct Page;

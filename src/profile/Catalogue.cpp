@@ -1,73 +1,39 @@
 #include "profile/Catalogue.h"
 
+#include "core/AsciiCase.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
 #include "profile/ProfilReader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <dirent.h>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
 using velkori::InOutError;
 using velkori::TextReader;
 
 namespace {
 
-struct DirCloser {
-  void operator()(DIR* Dir) const { ::closedir(Dir); }
-};
-
-// Every entry of the folder, hidden ones and folders included.
+// Every entry of the folder, hidden ones and folders included, by its bytes.
 std::vector<std::string> FolderEntries(const std::string& Folder) {
-  const std::unique_ptr<DIR, DirCloser> Dir(::opendir(Folder.c_str()));
-  if (!Dir) {
-    InOutError::ThrowFromErrno(errno);
-  }
+  std::error_code Error;
+  std::filesystem::directory_iterator Entry(Folder, Error);
   std::vector<std::string> Entries;
-  for (;;) {
-    errno = 0;
-    const dirent* Entry = ::readdir(Dir.get());
-    if (Entry == nullptr) {
-      if (errno != 0) {
-        InOutError::ThrowFromErrno(errno);
-      }
-      return Entries;
-    }
-    Entries.emplace_back(Entry->d_name);
+  for (; !Error && Entry != std::filesystem::directory_iterator(); Entry.increment(Error)) {
+    Entries.push_back(Entry->path().filename().string());
   }
-}
-
-unsigned char FoldCase(char C) {
-  const auto Byte = static_cast<unsigned char>(C);
-  return Byte >= 'A' && Byte <= 'Z' ? static_cast<unsigned char>(Byte - 'A' + 'a') : Byte;
-}
-
-// Negative, zero or positive as A sorts before, with or after B when ASCII
-// letters are compared without regard to case.
-int CompareFolded(const std::string& A, const std::string& B) {
-  const std::size_t Common = std::min(A.size(), B.size());
-  for (std::size_t I = 0; I < Common; ++I) {
-    const unsigned char L = FoldCase(A[I]);
-    const unsigned char R = FoldCase(B[I]);
-    if (L != R) {
-      return L < R ? -1 : 1;
-    }
+  if (Error) {
+    InOutError::ThrowFromErrno(Error.value());
   }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+  return Entries;
 }
 
 // By name without regard to case, so that "naca0012.dat" and "NACA2412.KOO"
 // sit together in a long list; names that differ only in case keep a fixed
 // byte order between them.
 bool ComesBefore(const std::string& A, const std::string& B) {
-  const int Folded = CompareFolded(A, B);
+  const int Folded = velkori::CompareIgnoringCase(A, B);
   return Folded != 0 ? Folded < 0 : A < B;
-}
-
-bool IsProfileFile(const std::string& Name) {
-  const std::string Extension = UpperExtension(Name);
-  return Extension == ".DAT" || Extension == ".KOO";
 }
 
 // Only the name line is read here; the points wait until the file is loaded.

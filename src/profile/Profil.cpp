@@ -1,5 +1,6 @@
 #include "profile/Profil.h"
 
+#include "core/AsciiCase.h"
 #include "core/Checked.h"
 #include "core/Numbers.h"
 #include "core/ProgramPath.h"
@@ -59,18 +60,14 @@ void ReadToken(bool NumberMode, TextReader& File, std::string& Token) {
   }
 }
 
-std::string UpperExtension(const std::string& FileName) {
-  std::string Extension = velkori::ExtractFileExt(FileName);
-  for (char& C : Extension) {
-    if (C >= 'a' && C <= 'z') {
-      C = static_cast<char>(C - 'a' + 'A');
-    }
-  }
-  return Extension;
+bool IsPercentFile(const std::string& FileName) {
+  return !velkori::SameIgnoringCase(velkori::ExtractFileExt(FileName), ".DAT");
 }
 
-bool IsPercentFile(const std::string& FileName) {
-  return UpperExtension(FileName) != ".DAT";
+bool IsProfileFile(const std::string& FileName) {
+  const std::string Extension = velkori::ExtractFileExt(FileName);
+  return velkori::SameIgnoringCase(Extension, ".DAT") ||
+         velkori::SameIgnoringCase(Extension, ".KOO");
 }
 
 std::string ProfilName(const std::string& NameToken, bool Percent) {
@@ -109,17 +106,29 @@ void ReadProfil(TextReader& File, bool Percent, TProfil& P) {
   P.Count = static_cast<std::uint16_t>(I);
 }
 
+namespace {
+
+void LoadFrom(TextReader& File, const std::string& FileName, TProfil& P) {
+  // Read into a copy so that a load abandoned by an error leaves P whole; the
+  // copy keeps P's slots beyond the new points as they were.
+  TProfil Scratch = P;
+  ReadProfil(File, IsPercentFile(FileName), Scratch);
+  File.Close();
+  P = std::move(Scratch);
+}
+
+} // namespace
+
 bool LoadProfil(const std::string& FileName, TProfil& P) {
-  const bool Percent = IsPercentFile(FileName);
   const std::unique_ptr<TextReader> File = TextReader::TryOpen(FileName);
   if (!File) {
     return false;
   }
-  // Read into a copy so that a load abandoned by an error leaves P whole; the
-  // copy keeps P's slots beyond the new points as they were.
-  TProfil Scratch = P;
-  ReadProfil(*File, Percent, Scratch);
-  File->Close();
-  P = std::move(Scratch);
+  LoadFrom(*File, FileName, P);
   return true;
+}
+
+void LoadProfilOrRaise(const std::string& FileName, TProfil& P) {
+  TextReader File(FileName);
+  LoadFrom(File, FileName, P);
 }

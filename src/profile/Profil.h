@@ -26,3 +26,6 @@ void ReadToken(bool NumberMode, velkori::TextReader& File, std::string& Token);
 // leaving P untouched, when the file cannot be opened. Errors while reading
 // raise, and leave P untouched too.
 bool LoadProfil(const std::string& FileName, TProfil& P);
+// The same load, where a file that cannot be opened raises its InOutError,
+// which says why (missing, not readable, a folder).
+void LoadProfilOrRaise(const std::string& FileName, TProfil& P);

@@ -5,12 +5,12 @@
 
 #include <string>
 
-// The extension of a file name (from its last point) in upper case letters.
-std::string UpperExtension(const std::string& FileName);
-
 // True unless the extension is ".DAT" in any case of its letters: a ".KOO"
 // file holds percent of the chord and names its profile before a comma.
 bool IsPercentFile(const std::string& FileName);
+
+// Whether a folder entry is a coordinate file: ".DAT" or ".KOO" in any case.
+bool IsProfileFile(const std::string& FileName);
 
 // The profile name shown for a name-line token: the whole token, or for a
 // percent file the part before its first comma (empty without a comma).

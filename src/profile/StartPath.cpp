@@ -46,8 +46,7 @@ TStartPath ResolveStartPath(const std::string& Path) {
     start.Folder = slash == 0 ? "/" : Path.substr(0, slash);
   }
   const std::string name = Path.substr(slash == std::string::npos ? 0 : slash + 1);
-  const std::string extension = UpperExtension(name);
-  if (extension == ".DAT" || extension == ".KOO") {
+  if (IsProfileFile(name)) {
     start.Entry = name;
   }
   return start;

@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "ui/AppIcon.h"
 #include "ui/FormFont.h"
+#include "ui/Label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,15 +12,7 @@
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-} // namespace
+using velkori::MakeLabel;
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));

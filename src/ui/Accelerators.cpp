@@ -10,6 +10,9 @@
 
 namespace velkori {
 
+namespace {
+
+// The accelerator letter of a caption ("&" before it; "&&" is a plain "&").
 QChar AcceleratorOf(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] == u'&') {
@@ -21,8 +24,6 @@ QChar AcceleratorOf(const QString& caption) {
   }
   return {};
 }
-
-namespace {
 
 QString CaptionOf(const QWidget* widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {

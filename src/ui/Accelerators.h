@@ -5,6 +5,7 @@
 // move the focus. A button is clicked without taking the focus, a label
 // focuses its control, a group box its first tab stop, and the check box is
 // focused and toggled.
+#include <QChar>
 #include <QList>
 #include <QObject>
 
@@ -30,8 +31,5 @@ private:
   QList<QWidget*> tabStops_;
   int swallowKey_ = 0; // the key press that follows a handled accelerator
 };
-
-// The accelerator letter of a caption ("&" before it; "&&" is a plain "&").
-QChar AcceleratorOf(const QString& caption);
 
 } // namespace velkori

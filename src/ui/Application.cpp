@@ -14,6 +14,22 @@
 
 namespace velkori {
 
+namespace {
+
+// Qt's own dialogs and buttons in German. "qt_de" only gathers this catalogue
+// with those of modules the program does not use, so it would load it twice.
+void InstallGermanTranslations(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Velkori"));
   setApplicationVersion(QLatin1String(kVersion));
@@ -43,18 +59,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }
   return true;
-}
-
-void InstallGermanTranslations(QCoreApplication& application) {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const char* catalogue : {"qtbase_de", "qt_de"}) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QString::fromLatin1(catalogue), folder)) {
-      QCoreApplication::installTranslator(translator);
-    } else {
-      delete translator;
-    }
-  }
 }
 
 TStartPath StartPathOrCurrentFolder(const std::string& Path) {

@@ -14,9 +14,6 @@ public:
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Loads Qt's German translations so that standard dialogs and buttons speak German.
-void InstallGermanTranslations(QCoreApplication& application);
-
 // What the main window lists for a command-line path (empty: the current
 // folder). A path that cannot be read is shown in the error box, and the
 // current folder is listed instead.

@@ -1,11 +1,8 @@
 #include "ui/Drckfrm1.h"
 
 #include "core/Checked.h"
-#include "core/Encoding.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "core/ProgramPath.h"
-#include "core/TextFile.h"
 #include "core/Version.h"
 #include "drawing/Preview.h"
 #include "drawing/PrintRun.h"
@@ -22,7 +19,9 @@
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PdfFileDialog.h"
+#include "ui/SaveName.h"
 #include "ui/Settings.h"
+#include "ui/ShownText.h"
 #include "ui/WindowBorder.h"
 
 #include <QAction>
@@ -32,13 +31,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -55,10 +52,6 @@ namespace {
 
 constexpr int kOuterWidth = 559;
 constexpr int kOuterHeight = 357;
-
-QString Shown(const std::string& bytes) {
-  return QString::fromStdString(velkori::DisplayText(bytes));
-}
 
 // The decimal separator of the user's regional settings (QLocale() is the
 // system's locale unless a test sets another).
@@ -103,7 +96,7 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, T
   ConnectHandlers();
   // Asked once the measurements have passed, before anything is drawn.
   pdfFile_->SetFileChooser(
-      [this] { return velkori::AskPdfFileName(this, FileInFolder(folder_, SelectedFileName())); });
+      [this] { return velkori::AskPdfFileName(this, folder_, SelectedFileName()); });
   FormCreate(this);
 }
 
@@ -210,7 +203,7 @@ void TDruckForm1::ScanProfiles() {
     QStringList names;
     names.reserve(static_cast<qsizetype>(catalogue.Names.size()));
     for (const std::string& name : catalogue.Names) {
-      names << Shown(name);
+      names << velkori::ShownText(name);
     }
     const QSignalBlocker blocker(ListBox1);
     ListBox1->addItems(names);
@@ -293,11 +286,7 @@ void TDruckForm1::ListBox1Click(QObject* Sender) {
     return;
   }
   try {
-    const std::string fileName = FileInFolder(folder_, SelectedFileName());
-    if (!LoadProfil(fileName, Profil)) {
-      velkori::TextReader probe(fileName); // raises the reason the file cannot be opened
-      throw velkori::InOutError::FromCode(2);
-    }
+    LoadProfilOrRaise(FileInFolder(folder_, SelectedFileName()), Profil);
   } catch (...) {
     SelectLoadedEntry();
     throw;
@@ -363,12 +352,10 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   request.DecimalSeparator = DecimalSeparator();
   request.PrinterIndex = ComboBox1->currentIndex();
   if (ListBox1->currentRow() < 0) {
-    // The measurements are checked before the missing entry is noticed.
-    ConvertMeasurements(request.ChordText, request.SkinTopText, request.SkinBottomText,
-                        request.DecimalSeparator);
-    velkori::CheckListIndex(ListBox1->currentRow(), ProfilFiles->size());
+    request.MissingEntry = ListBox1->currentRow();
+  } else {
+    request.EntryText = ListBox1->currentItem()->text().toStdString();
   }
-  request.EntryText = ListBox1->currentItem()->text().toStdString();
   request.PrintTitle = CheckBox1->isChecked();
   request.FontName = ComboBox2->currentText().toStdString();
   RunPrint(printer_, Profil, request);
@@ -378,30 +365,7 @@ std::string TDruckForm1::ConfirmedDxfName() {
   if (SaveDialog1 == nullptr) {
     CreateSaveDialog();
   }
-  const std::string proposed = velkori::ChangeFileExt(SelectedFileName(), ".dxf");
-  SaveDialog1->setDirectory(QFile::decodeName(folder_.c_str()));
-  SaveDialog1->selectFile(Shown(proposed));
-  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) {
-    return {};
-  }
-  const std::string confirmed =
-      QFile::encodeName(SaveDialog1->selectedFiles().constFirst()).toStdString();
-  const std::string target =
-      velkori::ChangeFileExt(velkori::KeepProposedName(confirmed, proposed), ".dxf");
-  // The dialog asked about the name it returned; another name may belong to
-  // another file, which is not replaced without asking again.
-  std::error_code unknown; // a name that cannot be looked at is not asked about
-  if (target != confirmed && std::filesystem::exists(target, unknown)) {
-    const QString question =
-        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(Shown(std::filesystem::path(target).filename().string()));
-    if (QMessageBox::warning(this, SaveDialog1->windowTitle(), question,
-                             QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes) {
-      return {};
-    }
-  }
-  return target;
+  return velkori::AskSaveName(*SaveDialog1, folder_, SelectedFileName(), ".dxf").value_or("");
 }
 
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {

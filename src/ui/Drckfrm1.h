@@ -4,6 +4,7 @@
 #include "profile/StartPath.h"
 #include "ui/WindowBorder.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <future>
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include "ui/DropDownList.h"
 #include "ui/ItemHeight.h"
+#include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
 
@@ -13,11 +14,13 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+using velkori::MakeLabel;
 
 namespace {
 
@@ -35,17 +38,6 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
   return group;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                  QWidget* focusControl = nullptr) {
-  auto* label = Named(new QLabel(caption, parent), name, geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setTextFormat(Qt::PlainText);
-  if (focusControl != nullptr) {
-    label->setBuddy(focusControl);
-  }
-  return label;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   return Named(new QLineEdit(text, parent), name, geometry);
 }
@@ -54,6 +46,18 @@ QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect geometry) {
   auto* combo = Named(new TDropDownList(parent), name, geometry);
   combo->setItemDelegate(new TItemHeightDelegate(kItemHeight, combo));
   return combo;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QAction* AddAction(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -133,22 +137,15 @@ void TDruckForm1::CreateButtons(QWidget* client) {
 void TDruckForm1::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
-  Datei1->setObjectName(QStringLiteral("Datei1"));
-  OrdnerOeffnen1 = Datei1->addAction(QStringLiteral("&Ordner öffnen..."));
-  OrdnerOeffnen1->setObjectName(QStringLiteral("OrdnerOeffnen1"));
-  Exportieren1 = Datei1->addAction(QStringLiteral("E&xportieren..."));
-  Exportieren1->setObjectName(QStringLiteral("Exportieren1"));
-  Drucken1 = Datei1->addAction(QStringLiteral("&Drucken"));
-  Drucken1->setObjectName(QStringLiteral("Drucken1"));
+  Datei1 = AddMenu(MainMenu1, "Datei1", QStringLiteral("&Datei"));
+  OrdnerOeffnen1 = AddAction(Datei1, "OrdnerOeffnen1", QStringLiteral("&Ordner öffnen..."));
+  Exportieren1 = AddAction(Datei1, "Exportieren1", QStringLiteral("E&xportieren..."));
+  Drucken1 = AddAction(Datei1, "Drucken1", QStringLiteral("&Drucken"));
   N1 = Datei1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  Ende1 = Datei1->addAction(QStringLiteral("&Beenden"));
-  Ende1->setObjectName(QStringLiteral("Ende1"));
-  Hilfe1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
-  Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-  Info1 = Hilfe1->addAction(QStringLiteral("&Info..."));
-  Info1->setObjectName(QStringLiteral("Info1"));
+  Ende1 = AddAction(Datei1, "Ende1", QStringLiteral("&Beenden"));
+  Hilfe1 = AddMenu(MainMenu1, "Hilfe1", QStringLiteral("&Hilfe"));
+  Info1 = AddAction(Hilfe1, "Info1", QStringLiteral("&Info..."));
 }
 
 // Built for the first export, not at start: the dialog starts a thread that

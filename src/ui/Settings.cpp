@@ -3,6 +3,7 @@
 #include "core/Encoding.h"
 #include "core/IniFile.h"
 #include "core/SettingsLocation.h"
+#include "ui/ShownText.h"
 
 #include <QByteArray>
 #include <QCheckBox>
@@ -16,9 +17,6 @@ const std::string kSection = "Velkori";
 std::string Bytes(const QString& text) {
   return text.toStdString();
 }
-QString Text(const std::string& bytes) {
-  return QString::fromStdString(velkori::DisplayText(bytes));
-}
 
 // The bytes a value was read with stay with its edit, so that an unchanged
 // value goes back byte for byte even when it is not UTF-8.
@@ -26,7 +24,7 @@ constexpr char kReadBytes[] = "velkoriReadBytes";
 
 void ReadText(const velkori::TIniFile& ini, const char* key, QLineEdit* edit) {
   const std::string bytes = ini.ReadString(kSection, key, Bytes(edit->text()));
-  edit->setText(Text(bytes));
+  edit->setText(velkori::ShownText(bytes));
   edit->setProperty(kReadBytes, QByteArray::fromStdString(bytes));
 }
 

@@ -45,7 +45,6 @@ public:
     return Vert;
   }
   int HorzSize() override { return Horz; }
-  int LogPixelsY() override { return 300; }
   void NewPage() override { Page.Record("NewPage"); }
   void EndDoc() override {
     open_ = false;
