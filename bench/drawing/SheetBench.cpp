@@ -1,9 +1,9 @@
 // Times the drawing of one printed sheet (outline, skin lines, reference
 // marks) of a 200-point rib, on a canvas that records every call and on one
 // that does nothing. Prints the mean time per sheet.
-#include "SampleProfile.h"
 #include "drawing/Sheet.h"
 #include "drawing/SkinLines.h"
+#include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void Report(const char* What, int Rounds, int Runs, const Figures& F) {
 int main(int argc, char** argv) {
   const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   const int Rounds = 5;
-  const TProfil P = velkori::bench::MakeSampleProfile();
+  const TProfil P = velkori::test::SampleProfile();
   // The default entries 200 mm, 2 mm and 1.5 mm on an A4 landscape page.
   const TPrintJobValues V{2000, 0.01, 0.0075, -950};
 

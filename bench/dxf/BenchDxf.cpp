@@ -1,33 +1,20 @@
 // Prints how long the export of a full 200-point profile takes, beside the
 // time the same bytes need when written with one plain write call.
 #include "dxf/DxfExport.h"
+#include "support/MakeProfil.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kRuns = 500;
-
-TProfil FullProfile() {
-  TProfil profil;
-  for (int i = 0; i < kMaxPoints; ++i) {
-    const double angle =
-        2 * std::numbers::pi * i / (kMaxPoints - 1); // a closed ellipse, 12 % thick
-    profil.X[i] = 0.5 + 0.5 * std::cos(angle);
-    profil.Y[i] = 0.06 * std::sin(angle);
-  }
-  profil.Count = kMaxPoints;
-  return profil;
-}
 
 // Mean time of one run, in microseconds.
 double MeanMicroseconds(const std::function<void()>& run) {
@@ -57,7 +44,7 @@ int main() {
     std::perror("mkdtemp");
     return 1;
   }
-  const TProfil profil = FullProfile();
+  const TProfil profil = velkori::test::SampleProfile();
   const std::string bytes = DxfText(profil);
   const std::string exported = folder + "/export.dxf";
   const std::string plain = folder + "/plain.dxf";

@@ -2,9 +2,12 @@
 // and 2000 mm: drawn on a printer that records every call (the sheet and its
 // pages alone) and written as a PDF file through the PDF-file printer. Prints
 // pages, times per sheet and per page, and the PDF's size; asserts nothing.
-#include "SampleProfile.h"
+#include "BenchFigures.h"
+#include "OffscreenQt.h"
 #include "drawing/PrintRun.h"
 #include "platform/PdfFilePrinter.h"
+#include "support/MakeProfil.h"
+#include "support/PrintRequests.h"
 #include "support/RecordingPrinter.h"
 
 #include <QFileInfo>
@@ -30,29 +33,21 @@ double MedianMs(int Runs, const std::function<void()>& Run) {
     Run();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return velkori::bench::Median(times);
 }
 
 TPrintRequest Request(const char* Chord) {
-  TPrintRequest r;
+  TPrintRequest r = velkori::test::DefaultRequest("Wurzelrippe 2412");
   r.ChordText = Chord;
-  r.SkinTopText = "2";
-  r.SkinBottomText = "1.5";
-  r.DecimalSeparator = '.';
-  r.EntryText = "Wurzelrippe 2412";
-  r.FontName = "DejaVu Sans";
   return r;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  velkori::bench::RunWithoutDisplay();
   QGuiApplication app(argc, argv);
-  const TProfil P = velkori::bench::MakeSampleProfile(kMaxPoints);
+  const TProfil P = velkori::test::SampleProfile();
   const QTemporaryDir folder;
   const std::string file = folder.filePath(QStringLiteral("rib.pdf")).toStdString();
   constexpr int kRuns = 21;

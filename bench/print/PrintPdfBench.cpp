@@ -2,9 +2,11 @@
 // reference marks) drawn through the Qt canvas in 0.1 mm units onto a PDF
 // printer writing a file: the drawing alone, and the whole page from opening
 // the painter to the finished file. Prints the figures; asserts nothing.
-#include "SampleProfile.h"
+#include "BenchFigures.h"
+#include "OffscreenQt.h"
 #include "drawing/Sheet.h"
 #include "platform/QtCanvas.h"
+#include "support/MakeProfil.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,20 +53,12 @@ Sample PrintOnce(const QString& File, const TProfil& P, const TPrintJobValues& V
   return {Micros(drawEnd - drawStart), Micros(Clock::now() - start)};
 }
 
-double Median(std::vector<double> Values) {
-  std::sort(Values.begin(), Values.end());
-  return Values[Values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  // Runs without a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  velkori::bench::RunWithoutDisplay();
   QGuiApplication app(argc, argv);
-  const TProfil P = velkori::bench::MakeSampleProfile(kMaxPoints);
+  const TProfil P = velkori::test::SampleProfile();
   // 200 mm chord, skins 2 and 1.5 mm, chord line across an A4 landscape page.
   const TPrintJobValues V{2000, 0.01, 0.0075, -1050};
   const QTemporaryDir folder;
@@ -81,8 +75,9 @@ int main(int argc, char** argv) {
     }
     std::printf("%4d dpi, %d points, %d runs: drawing median %8.1f us (best %8.1f), "
                 "whole page to file median %8.1f us (best %8.1f), PDF %lld bytes\n",
-                dpi, int(P.Count), kRuns, Median(draw), *std::min_element(draw.begin(), draw.end()),
-                Median(page), *std::min_element(page.begin(), page.end()),
+                dpi, int(P.Count), kRuns, velkori::bench::Median(draw),
+                *std::min_element(draw.begin(), draw.end()), velkori::bench::Median(page),
+                *std::min_element(page.begin(), page.end()),
                 static_cast<long long>(QFileInfo(file).size()));
   }
   return 0;

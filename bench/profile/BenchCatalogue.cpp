@@ -2,18 +2,18 @@
 // profiles, beside plain C++ stream I/O reading the same files' first lines
 // and whole contents. Prints the figures; judges nothing.
 //   bench_catalogue [rounds]
+#include "BenchFigures.h"
 #include "profile/Catalogue.h"
 #include "profile/Profil.h"
+#include "support/Naca.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,24 +23,12 @@ namespace {
 
 constexpr int kFiles = 2000;
 
-// A symmetric section of the given thickness, trailing edge to trailing edge.
+// A symmetric section, a little thicker with every index, as chord or percent file.
 std::string ProfileText(int Index, int Points, bool Percent) {
-  const double Scale = Percent ? 100.0 : 1.0;
-  const double Thickness = 0.06 + 0.0001 * (Index % 100);
-  const int Half = Points / 2;
-  std::string Text = "Profil " + std::to_string(Index) + (Percent ? ", 12 % dick" : "") + "\r\n";
-  char Line[64];
-  for (int I = 0; I < Points; ++I) {
-    const double Beta = std::numbers::pi * std::abs(I - Half) / Half;
-    const double X = (1 + std::cos(Beta)) / 2;
-    const double Y = 5 * Thickness *
-                     (0.2969 * std::sqrt(X) - 0.1260 * X - 0.3516 * X * X + 0.2843 * X * X * X -
-                      0.1036 * X * X * X * X) *
-                     (I <= Half ? 1 : -1);
-    std::snprintf(Line, sizeof Line, "%10.6f %10.6f\r\n", X * Scale, Y * Scale);
-    Text += Line;
-  }
-  return Text;
+  const velkori::test::NacaSection Section{0, 0, 0.06 + 0.0001 * (Index % 100)};
+  return velkori::test::CoordinateFileText("Profil " + std::to_string(Index) +
+                                               (Percent ? ", 12 % dick" : ""),
+                                           velkori::test::NacaOutline(Section, Points), Percent);
 }
 
 std::string MakeFolder() {
@@ -65,11 +53,6 @@ double Seconds(const std::function<void()>& Work) {
   const auto Start = std::chrono::steady_clock::now();
   Work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values) {
-  std::sort(Values.begin(), Values.end());
-  return Values[Values.size() / 2];
 }
 
 // Keeps the optimiser from dropping reads whose results are not used.
@@ -133,7 +116,7 @@ int main(int argc, char** argv) {
     for (int R = 0; R < Rounds; ++R) {
       Times.push_back(Seconds(Work));
     }
-    PerFile.push_back(Median(Times) / kFiles * 1e6);
+    PerFile.push_back(velkori::bench::Median(Times) / kFiles * 1e6);
   }
 
   std::printf("%d files, 60-160 points each, median of %d rounds, warm page cache\n", kFiles,

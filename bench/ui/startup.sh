@@ -2,13 +2,15 @@
 # Start-up time of the Release build: from the start of the process to the
 # main window shown on the X display, in a working folder of 2,000 profile
 # files and in an empty one, beside the floor: a bare Qt Widgets window that
-# lists the same printers (bench_startup_floor, built from this folder).
+# lists the same printers (bench_startup_floor, built from this folder). The
+# profile files come from make_profiles (tests/support) of the same build.
 # Prints the median of several runs of each and the ratios. Needs xdotool, and
 # runs itself under xvfb-run when no DISPLAY is set. Without CUPS_SERVER in the
 # environment it starts the test run's own print service (as root), so that
 # every program sees the same two printers.
 #
-#   bench/ui/startup.sh [path/to/velkori] [runs] [path/to/bench_startup_floor]
+#   bench/ui/startup.sh [path/to/velkori] [runs] [path/to/bench_startup_floor] \
+#     [path/to/make_profiles]
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
@@ -17,6 +19,7 @@ top="$(cd "$(dirname "$0")/../.." && pwd)"
 binary="$(realpath "${1:-$top/build-release/src/velkori}")"
 runs="${2:-7}"
 floor="$(realpath "${3:-$(dirname "$binary")/../bench/ui/bench_startup_floor}")"
+make_profiles="$(realpath "${4:-$(dirname "$binary")/../tests/support/make_profiles}")"
 work="$(mktemp -d)"
 service=""
 cleanup() {
@@ -34,19 +37,14 @@ if [ -z "${CUPS_SERVER:-}" ]; then
 fi
 
 mkdir -p "$work/empty" "$work/many"
-/usr/bin/python3 - "$work/many" <<'PY'
-import math, sys
-folder = sys.argv[1]
-for k in range(2000):
-    t = 0.06 + (k % 13) * 0.01
-    n = 40 + k % 60
-    xs = [0.5 * (1 - math.cos(math.pi * i / n)) for i in range(n + 1)]
-    yt = lambda x: 5 * t * (0.2969 * math.sqrt(x) - 0.1260 * x - 0.3516 * x**2 + 0.2843 * x**3 - 0.1015 * x**4)
-    pts = [(x, yt(x)) for x in reversed(xs)] + [(x, -yt(x)) for x in xs[1:]]
-    with open(f"{folder}/p{k:04d}.dat", "w", newline="\r\n") as f:
-        f.write(f"Profil {k:04d} ({t:.2f})\n")
-        f.writelines(f"{x:.6f} {y:.6f}\n" for x, y in pts)
-PY
+# Symmetric sections 6 to 18 % thick with 81 to 199 points, from the tests'
+# profile generator.
+awk 'BEGIN {
+  for (k = 0; k < 2000; k++) {
+    t = 6 + k % 13
+    printf "p%04d.dat 00%02d %d Profil %04d (0.%02d)\n", k, t, 2 * (40 + k % 60) + 1, k, t
+  }
+}' | "$make_profiles" - "$work/many"
 
 # Milliseconds from launch until the window named $3 is mapped.
 time_to_window() {

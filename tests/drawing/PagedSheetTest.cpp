@@ -5,7 +5,9 @@
 #include "drawing/PrintRun.h"
 #include "drawing/Sheet.h"
 #include "drawing/Tiling.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
+#include "support/PrintRequests.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingPrinter.h"
 
@@ -26,25 +28,14 @@ using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 
 constexpr double kOverlap = 100;
 // 0.01 mm in sheet units.
 constexpr double kTolerance = 0.1;
 
-TProfil Rhombus() {
-  return MakeProfil({{1, 0}, {0.5, 0.06}, {0, 0}, {0.5, -0.06}, {1, 0}});
-}
-
 TPrintRequest Request(const std::string& Chord, bool Title = true) {
-  TPrintRequest r;
+  TPrintRequest r = DefaultRequest("Rippe", 0);
   r.ChordText = Chord;
-  r.SkinTopText = "2";
-  r.SkinBottomText = "1,5";
-  r.DecimalSeparator = ',';
-  r.PrinterIndex = 0;
-  r.EntryText = "Rippe";
   r.PrintTitle = Title;
   r.FontName = "Arial";
   return r;
@@ -362,8 +353,8 @@ TEST(PagedSheet, InkLeftOfTheFirstPageGetsAColumnBeforeIt) {
 TEST(PagedSheet, AbsurdChordIsRefusedAndTheJobDropped) {
   RecordingPrinter printer;
   // A kilometre of chord: thousands of columns.
-  EXPECT_THAT([&] { RunPrint(printer, Rhombus(), Request("1000000")); },
-              ThrowsMessage<AppError>(StrEq("Die Schablone bräuchte mehr als 1000 Seiten")));
+  EXPECT_THROW_MSG(RunPrint(printer, Rhombus(), Request("1000000")), AppError,
+                   "Die Schablone bräuchte mehr als 1000 Seiten");
   EXPECT_EQ(printer.Page.Entries().back(), "Abort");
   EXPECT_THAT(printer.Page.Entries(), Not(Contains("NewPage")));
 }

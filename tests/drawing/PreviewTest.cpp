@@ -1,6 +1,7 @@
 #include "drawing/Preview.h"
 
 #include "core/Errors.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
@@ -14,8 +15,6 @@ namespace velkori::test {
 namespace {
 
 using ::testing::ElementsAreArray;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 
 // White box, black frame, grey chord line, then the pen back to black.
 const std::vector<std::string> kBox226x82 = {
@@ -67,13 +66,10 @@ TEST(Preview, PlacementAddsTheMarginBeforeTruncating) {
 
 TEST(Preview, GuardedIntegerSteps) {
   RecordingCanvas canvas;
-  EXPECT_THAT([&] { DrawPreview(canvas, MakeProfil({}), INT32_MIN + 5, 82); },
-              ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
-  EXPECT_THAT(
-      [&] {
-        DrawPreview(canvas, MakeProfil({{0, -1e7}, {1, 0}}), 226, INT32_MAX);
-      },
-      ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+  EXPECT_THROW_MSG(DrawPreview(canvas, MakeProfil({}), INT32_MIN + 5, 82), IntOverflowError,
+                   "Integer-Überlauf");
+  EXPECT_THROW_MSG(DrawPreview(canvas, MakeProfil({{0, -1e7}, {1, 0}}), 226, INT32_MAX),
+                   IntOverflowError, "Integer-Überlauf");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "core/Errors.h"
 #include "drawing/Sheet.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
+#include "support/PrintRequests.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingPrinter.h"
 
@@ -20,8 +22,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 
 using Bytes = std::array<std::uint8_t, 6>;
 
@@ -46,8 +46,7 @@ TEST(ConvertMeasurements, ErrorsComeInTheOrderOfTheEntries) {
   const auto expectMessage = [](const char* chord, const char* top, const char* bottom, char sep,
                                 const char* message) {
     SCOPED_TRACE(std::string(chord) + " / " + top + " / " + bottom);
-    EXPECT_THAT([&] { ConvertMeasurements(chord, top, bottom, sep); },
-                ThrowsMessage<AppError>(StrEq(message)));
+    EXPECT_THROW_MSG(ConvertMeasurements(chord, top, bottom, sep), AppError, message);
   };
   expectMessage("200", "2", "1,5", '.', "'1,5' ist kein gültiger Fließkommawert");
   expectMessage("x", "y", "z", ',', "'x' ist kein gültiger Fließkommawert");
@@ -61,20 +60,15 @@ TEST(BaseYFromVertSize, HalfThePrintableHeightInTenths) {
   EXPECT_EQ(BaseYFromVertSize(190), -950);
   EXPECT_EQ(BaseYFromVertSize(191), -955);
   EXPECT_EQ(BaseYFromVertSize(0), 0);
-  EXPECT_THAT([] { BaseYFromVertSize(300000000); },
-              ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+  EXPECT_THROW_MSG(BaseYFromVertSize(300000000), IntOverflowError, "Integer-Überlauf");
 }
 
 // The worked example: 128 mm chord, VERTSIZE 210 gives BaseY -1050.
 TPrintRequest WorkedRequest() {
-  TPrintRequest r;
+  TPrintRequest r = DefaultRequest("Rib A", 1);
   r.ChordText = "128";
   r.SkinTopText = "2,5";
   r.SkinBottomText = "1,25";
-  r.DecimalSeparator = ',';
-  r.PrinterIndex = 1;
-  r.EntryText = "Rib A";
-  r.PrintTitle = true;
   r.FontName = "Arial";
   return r;
 }
@@ -140,8 +134,8 @@ TEST(RunPrint, DrawingErrorAbortsTheJobAndTheNextRunPrints) {
   RecordingPrinter printer;
   TPrintRequest request = WorkedRequest();
   request.ChordText = "1e9"; // 1e10 sheet units: no longer a 32-bit coordinate
-  EXPECT_THAT([&] { RunPrint(printer, WorkedExample(), request); },
-              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_THROW_MSG(RunPrint(printer, WorkedExample(), request), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
   EXPECT_EQ(printer.Page.Entries().back(), "Abort");
   EXPECT_THAT(printer.Page.Entries(), Not(Contains("EndDoc")));
 
@@ -155,8 +149,8 @@ TEST(RunPrint, PrinterErrorsBeforeTheJobPassOnWithoutAbort) {
   RecordingPrinter busy;
   busy.BeginDoc();
   busy.Page.Clear();
-  EXPECT_THAT([&] { RunPrint(busy, WorkedExample(), WorkedRequest()); },
-              ThrowsMessage<PrinterError>(StrEq("Das Drucken ist im Gang")));
+  EXPECT_THROW_MSG(RunPrint(busy, WorkedExample(), WorkedRequest()), PrinterError,
+                   "Das Drucken ist im Gang");
   EXPECT_THAT(busy.Page.Entries(), Not(Contains("Abort")));
 }
 
@@ -165,8 +159,8 @@ TEST(RunPrint, FailingAbortStillReportsTheDrawingError) {
   printer.FailAbort = true;
   TPrintRequest request = WorkedRequest();
   request.ChordText = "1e9";
-  EXPECT_THAT([&] { RunPrint(printer, WorkedExample(), request); },
-              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_THROW_MSG(RunPrint(printer, WorkedExample(), request), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
 }
 
 TEST(RunPrint, EmptyProfilePrintsTitleAndMarks) {

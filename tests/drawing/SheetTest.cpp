@@ -1,6 +1,7 @@
 #include "drawing/Sheet.h"
 
 #include "core/Errors.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 
 // The reference marks of a sheet, as DrawSheet ends every sheet with them.
 std::vector<Segment> Marks(int TrailX, int BaseY) {
@@ -105,26 +104,17 @@ TEST(Sheet, OneOrNoPointGivesOnlyTheMarks) {
 TEST(Sheet, OutOfRangeCoordinatesRaiseBeforeDrawingThem) {
   RecordingCanvas canvas;
   // 1e9 mm of chord: the outline's first x no longer fits 32 bits.
-  EXPECT_THAT(
-      [&] {
-        DrawSheet(canvas, WorkedExample(), {1e10, 0.01, 0.01, -950});
-      },
-      ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_THROW_MSG(DrawSheet(canvas, WorkedExample(), {1e10, 0.01, 0.01, -950}), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
   EXPECT_THAT(canvas.Entries(), ElementsAre("PenStyle psSolid"));
 
   // The marks' own arithmetic is guarded too.
   canvas.Clear();
-  EXPECT_THAT(
-      [&] {
-        DrawSheet(canvas, MakeProfil({}), {2147483500.0, 0.01, 0.01, -950});
-      },
-      ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+  EXPECT_THROW_MSG(DrawSheet(canvas, MakeProfil({}), {2147483500.0, 0.01, 0.01, -950}),
+                   IntOverflowError, "Integer-Überlauf");
   canvas.Clear();
-  EXPECT_THAT(
-      [&] {
-        DrawSheet(canvas, MakeProfil({}), {2000, 0.01, 0.01, INT32_MIN + 100});
-      },
-      ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+  EXPECT_THROW_MSG(DrawSheet(canvas, MakeProfil({}), {2000, 0.01, 0.01, INT32_MIN + 100}),
+                   IntOverflowError, "Integer-Überlauf");
   EXPECT_EQ(canvas.Segments().size(), 2u); // the strokes along the chord line fit
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/SkinOffset.h"
 
 #include "core/Errors.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/RecordingCanvas.h"
 
@@ -17,8 +18,6 @@ namespace velkori::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 
 TEST(SkinLines, WorkedExampleComesOutToTheUnit) {
   // 128 mm chord, 2.5 mm and 1.25 mm skins, chord line at -1050.
@@ -218,25 +217,25 @@ TEST(SkinLines, EqualConsecutivePointsStopAfterTheSegmentsDrawnSoFar) {
   const TProfil P = MakeProfil(
       {{1, 0}, {0.75, 0.06}, {0.5, 0.1}, {0.25, 0.08}, {0.25, 0.08}, {0, 0}, {0.5, -0.1}, {1, 0}});
   RecordingCanvas canvas;
-  EXPECT_THAT([&] { DrawSkinLines(canvas, P, 2000, 0.015625, 0.0078125, -950); },
-              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_THROW_MSG(DrawSkinLines(canvas, P, 2000, 0.015625, 0.0078125, -950), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
   EXPECT_THAT(canvas.Entries(), ElementsAre("MoveTo 1693 -861", "LineTo 1198 -782"));
 }
 
 TEST(SkinLines, RepeatedForemostPointStopsTheUpperWalkAtItsFirstCopy) {
   const TProfil P = MakeProfil({{1, 0}, {0.5, 0.125}, {0, 0}, {0, 0}, {0.5, -0.125}, {1, 0}});
   RecordingCanvas canvas;
-  EXPECT_THAT([&] { DrawSkinLines(canvas, P, 1280, 0.01953125, 0.009765625, -1050); },
-              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
+  EXPECT_THROW_MSG(DrawSkinLines(canvas, P, 1280, 0.01953125, 0.009765625, -1050), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
   EXPECT_TRUE(canvas.Entries().empty());
 }
 
 TEST(SkinLines, SheetCoordinatesBeyond32BitsFail) {
   RecordingCanvas canvas;
-  EXPECT_THAT([&] { DrawSkinLines(canvas, WorkedExample(), 1e10, 0.01, 0.01, -950); },
-              ThrowsMessage<InvalidOpError>(StrEq("Fehler bei Fließkommaoperation")));
-  EXPECT_THAT([&] { DrawSkinLines(canvas, WorkedExample(), 1280, 0.01, 0.01, INT32_MAX); },
-              ThrowsMessage<IntOverflowError>(StrEq("Integer-Überlauf")));
+  EXPECT_THROW_MSG(DrawSkinLines(canvas, WorkedExample(), 1e10, 0.01, 0.01, -950), InvalidOpError,
+                   "Fehler bei Fließkommaoperation");
+  EXPECT_THROW_MSG(DrawSkinLines(canvas, WorkedExample(), 1280, 0.01, 0.01, INT32_MAX),
+                   IntOverflowError, "Integer-Überlauf");
   EXPECT_TRUE(canvas.Entries().empty());
 }
 
@@ -244,8 +243,8 @@ TEST(SkinLines, CountBeyondTheArraysIsARangeError) {
   TProfil P = WorkedExample();
   P.Count = kMaxPoints + 1;
   RecordingCanvas canvas;
-  EXPECT_THAT([&] { DrawSkinLines(canvas, P, 1280, 0.01, 0.01, -950); },
-              ThrowsMessage<RangeError>(StrEq("Bereichsüberschreitung")));
+  EXPECT_THROW_MSG(DrawSkinLines(canvas, P, 1280, 0.01, 0.01, -950), RangeError,
+                   "Bereichsüberschreitung");
   EXPECT_TRUE(canvas.Entries().empty());
 }
 

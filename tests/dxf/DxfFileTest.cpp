@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 #include "dxf/DxfExport.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/MakeProfil.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -12,27 +13,17 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Point = std::pair<long double, long double>;
-
-TProfil MakeProfil(const std::vector<Point>& points) {
-  TProfil p;
-  p.Name = "Rib A";
-  for (const auto& [x, y] : points) {
-    p.X[p.Count] = x;
-    p.Y[p.Count] = y;
-    ++p.Count;
-  }
-  return p;
-}
+using velkori::test::MakeProfil;
 
 // The five points of the sample coordinate file: upper surface, leading edge, lower surface.
 TProfil RibA() {
-  return MakeProfil({{1.0L, 0.0013L}, {0.5L, 0.078L}, {0, 0}, {0.5L, -0.035L}, {1.0L, -0.0013L}});
+  TProfil P =
+      MakeProfil({{1.0L, 0.0013L}, {0.5L, 0.078L}, {0, 0}, {0.5L, -0.035L}, {1.0L, -0.0013L}});
+  P.Name = "Rib A";
+  return P;
 }
 
 std::string Golden(const std::string& name) {

@@ -1,53 +1,22 @@
 #include "dxf/DxfExport.h"
+#include "support/MakeProfil.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <locale>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// NACA 2412 by its thickness and camber formulas: cosine-spaced stations,
-// trailing edge over the upper surface to the leading edge and back below.
+// NACA 2412, 31 stations a surface: trailing edge over the upper surface to
+// the leading edge and back below.
 TProfil Naca2412() {
-  constexpr int kStations = 31;
-  constexpr long double m = 0.02L, p = 0.4L, t = 0.12L;
-  std::vector<long double> xs, upperY, lowerY, upperX, lowerX;
-  for (int s = 0; s < kStations; ++s) {
-    const long double x = (1 - std::cos(std::numbers::pi_v<long double> * s / (kStations - 1))) / 2;
-    const long double yt = 5 * t *
-                           (0.2969L * std::sqrt(x) - 0.1260L * x - 0.3516L * x * x +
-                            0.2843L * x * x * x - 0.1015L * x * x * x * x);
-    const bool front = x < p;
-    const long double k = front ? m / (p * p) : m / ((1 - p) * (1 - p));
-    const long double yc = front ? k * (2 * p * x - x * x) : k * ((1 - 2 * p) + 2 * p * x - x * x);
-    const long double theta = std::atan(2 * k * (p - x));
-    upperX.push_back(x - yt * std::sin(theta));
-    upperY.push_back(yc + yt * std::cos(theta));
-    lowerX.push_back(x + yt * std::sin(theta));
-    lowerY.push_back(yc - yt * std::cos(theta));
-  }
-  TProfil profil;
-  profil.Name = "NACA 2412";
-  auto add = [&profil](long double x, long double y) {
-    profil.X[profil.Count] = x;
-    profil.Y[profil.Count] = y;
-    ++profil.Count;
-  };
-  for (int s = kStations - 1; s >= 0; --s) {
-    add(upperX[s], upperY[s]);
-  }
-  for (int s = 1; s < kStations; ++s) {
-    add(lowerX[s], lowerY[s]);
-  }
-  return profil;
+  return velkori::test::SampleProfile(61);
 }
 
 struct Entity {

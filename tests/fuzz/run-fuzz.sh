@@ -22,7 +22,7 @@ cmake -S "$repo" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DVELKORI_FUZZ=ON -DVELKORI_GUI_TESTS=OFF -DVELKORI_BENCH=OFF
-cmake --build "$build" --target fuzz_profil_reader -j2
+cmake --build "$build" --target tst_fuzz_profil_reader -j2
 
 # libFuzzer adds what it finds to the corpus folder: work on a copy.
 corpus="$build/fuzz-corpus/profil_reader"
@@ -32,7 +32,7 @@ cp "$here"/corpus/* "$corpus"/
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$build/tests/fuzz/fuzz_profil_reader" \
+  "$build/tests/fuzz/tst_fuzz_profil_reader" \
   -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
   -dict="$here/profil.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
   "$corpus"

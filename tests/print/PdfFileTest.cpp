@@ -2,13 +2,13 @@
 // write; and the same sheet on the test scheduler's PDF printer, stroke for
 // stroke, on one page and over several.
 #include "PdfTools.h"
-#include "PrintRequests.h"
 #include "PrintServiceClient.h"
 #include "core/Errors.h"
 #include "drawing/Sheet.h"
 #include "platform/PdfFilePrinter.h"
 #include "platform/QtPrinter.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/PrintRequests.h"
 #include "support/RecordingCanvas.h"
 #include "support/TempDir.h"
 

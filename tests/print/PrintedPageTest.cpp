@@ -2,10 +2,10 @@
 // from the PDF: one page, the title, the job's name in the scheduler's
 // records, and the drawing at full size where the sheet coordinates put it.
 #include "PdfTools.h"
-#include "PrintRequests.h"
 #include "PrintServiceClient.h"
 #include "drawing/Sheet.h"
 #include "platform/QtPrinter.h"
+#include "support/PrintRequests.h"
 
 #include <QString>
 

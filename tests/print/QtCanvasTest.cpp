@@ -65,20 +65,29 @@ TEST(QtCanvasOnScreen, DrawsThePreviewBoxPixelExact) {
     canvas.LineTo(216, 41);
   }
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
-  // The frame runs along the inner edge; right and bottom are exclusive.
-  EXPECT_EQ(image.pixel(0, 0), black);
-  EXPECT_EQ(image.pixel(225, 40), black);
-  EXPECT_EQ(image.pixel(113, 81), black);
-  EXPECT_EQ(image.pixel(226, 40), kUntouched);
-  EXPECT_EQ(image.pixel(113, 82), kUntouched);
-  EXPECT_EQ(image.pixel(1, 1), white);
-  EXPECT_EQ(image.pixel(224, 80), white);
-  // Solid grey without antialiasing, and LineTo leaves out its end pixel.
-  EXPECT_EQ(image.pixel(10, 41), grey);
-  EXPECT_EQ(image.pixel(215, 41), grey);
-  EXPECT_EQ(image.pixel(216, 41), white);
-  EXPECT_EQ(image.pixel(113, 40), white);
-  EXPECT_EQ(image.pixel(113, 42), white);
+  const struct {
+    int X;
+    int Y;
+    QRgb Colour;
+  } pixels[] = {
+      // The frame runs along the inner edge; right and bottom are exclusive.
+      {0, 0, black},
+      {225, 40, black},
+      {113, 81, black},
+      {226, 40, kUntouched},
+      {113, 82, kUntouched},
+      {1, 1, white},
+      {224, 80, white},
+      // Solid grey without antialiasing, and LineTo leaves out its end pixel.
+      {10, 41, grey},
+      {215, 41, grey},
+      {216, 41, white},
+      {113, 40, white},
+      {113, 42, white},
+  };
+  for (const auto& p : pixels) {
+    EXPECT_EQ(image.pixel(p.X, p.Y), p.Colour) << "pixel " << p.X << ", " << p.Y;
+  }
 }
 
 TEST(QtCanvasOnScreen, ClearPenAndClearBrushLeaveThePixels) {

@@ -1,10 +1,10 @@
 // The printer against the test run's own scheduler: its list and default, the
 // page it sets up, and the jobs that must and must not reach the service.
 #include "platform/QtPrinter.h"
-#include "PrintRequests.h"
 #include "PrintServiceClient.h"
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/PrintRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,15 @@
 #include "profile/Catalogue.h"
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/MakeProfil.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,10 +20,10 @@ using velkori::InOutError;
 using velkori::test::TempDir;
 using Strings = std::vector<std::string>;
 
-std::string ManyPairs(int Count) {
+std::string Joined(const Strings& Items) {
   std::string Text;
-  for (int I = 0; I < Count; ++I) {
-    Text += "0.5 0.25\n";
+  for (const std::string& Item : Items) {
+    Text += (Text.empty() ? "" : ", ") + Item;
   }
   return Text;
 }
@@ -39,7 +40,7 @@ TEST(ScanCatalogue, ListsProfileFilesByNameWithoutRegardToCase) {
   Dir.Write("RIB.DAT", "upper case\n");
   Dir.Write("_x.Dat", "Underscore\ttab\n");
   Dir.Write("plain.koo", "No comma here\n");
-  Dir.Write("long.dat", "Too long to load\n" + ManyPairs(300));
+  Dir.Write("long.dat", "Too long to load\n" + velkori::test::RepeatedLine("0.5 0.25\n", 300));
   std::filesystem::create_directory(Dir.File("sub"));
 
   TCatalogue Catalogue;
@@ -60,27 +61,19 @@ TEST(ScanCatalogue, FolderWithoutProfilesGivesEmptyLists) {
   EXPECT_TRUE(Catalogue.Names.empty());
 }
 
-TEST(ScanCatalogue, EntryThatCannotBeOpenedRaisesAndKeepsTheEntriesBeforeIt) {
-  const TempDir Dir;
-  Dir.Write("a.dat", "Alpha\n");
-  std::filesystem::create_directory(Dir.File("old.dat"));
-  Dir.Write("z.dat", "Zulu\n");
-
-  TCatalogue Catalogue;
-  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
-  EXPECT_EQ(Catalogue.Files, Strings{"a.dat"});
-  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
-}
-
-TEST(ScanCatalogue, PipeOrDeviceRaisesAccessDeniedLikeAFolder) {
-  for (const bool Pipe : {true, false}) {
-    SCOPED_TRACE(Pipe ? "named pipe" : "link to a device");
+// A folder, a named pipe and a link to a device stop the scan alike.
+TEST(ScanCatalogue, EntryThatIsNoRegularFileRaisesAccessDeniedAndKeepsTheEntriesBeforeIt) {
+  for (const char* Kind : {"folder", "named pipe", "link to a device"}) {
+    SCOPED_TRACE(Kind);
     TempDir Dir;
     Dir.Write("a.dat", "Alpha\n");
-    if (Pipe) {
+    const std::string Odd = Dir.File("p.dat");
+    if (std::string(Kind) == "folder") {
+      std::filesystem::create_directory(Odd);
+    } else if (std::string(Kind) == "named pipe") {
       Dir.FilledPipe("p.dat", "Pipe\n1 0\n");
     } else {
-      std::filesystem::create_symlink("/dev/null", Dir.File("p.dat"));
+      std::filesystem::create_symlink("/dev/null", Odd);
     }
     Dir.Write("z.dat", "Zulu\n");
     TCatalogue Catalogue;
@@ -90,17 +83,24 @@ TEST(ScanCatalogue, PipeOrDeviceRaisesAccessDeniedLikeAFolder) {
   }
 }
 
+// Root reads a file without read permission, so the scan runs as a user
+// without special rights; its lists come back as text.
 TEST(ScanCatalogue, UnreadableFileRaisesAccessDenied) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root reads files without read permission";
-  }
   const TempDir Dir;
-  Dir.Write("a.koo", "Alpha, x\n");
-  ::chmod(Dir.Write("m.dat", "Locked\n").c_str(), 0);
-  TCatalogue Catalogue;
-  EXPECT_THROW_MSG(ScanCatalogue(Dir.Path(), Catalogue), InOutError, "Dateizugriff verweigert");
-  EXPECT_EQ(Catalogue.Files, Strings{"a.koo"});
-  EXPECT_EQ(Catalogue.Names, Strings{"Alpha"});
+  const std::string Folder = velkori::test::UnprivilegedFolder(Dir, "profiles");
+  Dir.Write("profiles/a.koo", "Alpha, x\n");
+  ::chmod(Dir.Write("profiles/m.dat", "Locked\n").c_str(), 0);
+  const std::string Outcome = velkori::test::ReportUnprivileged([&Folder] {
+    TCatalogue Catalogue;
+    std::string Raised = "nothing raised";
+    try {
+      ScanCatalogue(Folder, Catalogue);
+    } catch (const InOutError& Error) {
+      Raised = Error.what();
+    }
+    return Raised + " | " + Joined(Catalogue.Files) + " | " + Joined(Catalogue.Names);
+  });
+  EXPECT_EQ(Outcome, "Dateizugriff verweigert | a.koo | Alpha");
 }
 
 TEST(ScanCatalogue, MissingFolderRaisesFileNotFound) {

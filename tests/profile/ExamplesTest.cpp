@@ -2,11 +2,17 @@
 // section's name and loads as a closed outline in chord units.
 #include "profile/Catalogue.h"
 #include "profile/Profil.h"
+#include "support/Naca.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +55,28 @@ TEST(Examples, LoadAsClosedOutlinesInChordUnits) {
       EXPECT_GT(P.Y[I].Value(), P.Y[Last - I].Value()) << "point " << I;
     }
   }
+}
+
+// The shipped files are what the generator writes from the list beside them,
+// and the list names every one of them.
+TEST(Examples, AreWhatTheirListGenerates) {
+  const std::string Folder = VELKORI_EXAMPLES_DIR;
+  const velkori::test::TempDir Dir;
+  std::ifstream List(Folder + "/sections.list");
+  ASSERT_TRUE(List.good());
+  std::vector<std::string> Listed = velkori::test::WriteProfiles(List, Dir.Path());
+  for (const std::string& File : Listed) {
+    SCOPED_TRACE(File);
+    std::ifstream Shipped(Folder + "/" + File, std::ios::binary);
+    std::ostringstream Bytes;
+    Bytes << Shipped.rdbuf();
+    EXPECT_EQ(Dir.Read(File), Bytes.str());
+  }
+  TCatalogue Catalogue;
+  ScanCatalogue(Folder, Catalogue);
+  std::sort(Listed.begin(), Listed.end());
+  std::sort(Catalogue.Files.begin(), Catalogue.Files.end());
+  EXPECT_EQ(Listed, Catalogue.Files);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "profile/Profil.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/MakeProfil.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +43,7 @@ void ExpectSameRecord(const TProfil& Actual, const TProfil& Expected) {
 }
 
 std::string Pairs(int Count) {
-  std::string Text;
-  for (int I = 0; I < Count; ++I) {
-    Text += "0.5 0.25\r\n";
-  }
-  return Text;
+  return velkori::test::RepeatedLine("0.5 0.25\r\n", Count);
 }
 
 std::size_t OpenFileCount() {

@@ -107,13 +107,6 @@ void RecordingCanvas::Record(const std::string& Entry) {
   entries_.push_back(Entry);
 }
 
-std::vector<Segment> RecordingCanvas::SegmentsFrom(std::size_t index) const {
-  if (index >= segments_.size()) {
-    return {};
-  }
-  return {segments_.begin() + static_cast<std::ptrdiff_t>(index), segments_.end()};
-}
-
 void RecordingCanvas::Clear() {
   entries_.clear();
   segments_.clear();

@@ -50,8 +50,6 @@ public:
   const std::vector<std::string>& Entries() const { return entries_; }
   // The lines drawn, in order, each from the position before its LineTo.
   const std::vector<Segment>& Segments() const { return segments_; }
-  // The segments from the index-th one on: what a later step drew.
-  std::vector<Segment> SegmentsFrom(std::size_t index) const;
   void Clear();
 
 private:

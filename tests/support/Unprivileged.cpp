@@ -33,11 +33,10 @@ void BecomeNobody() {
   }
 }
 
-// What the action raised, as the text the parent reports.
-std::string Outcome(const std::function<void()>& action) {
+// What the action reported or raised, as the text the parent returns.
+std::string Outcome(const std::function<std::string()>& report) {
   try {
-    action();
-    return {};
+    return report();
   } catch (const std::exception& error) {
     return error.what();
   }
@@ -67,8 +66,15 @@ std::string ReceiveAll(int fd) {
 } // namespace
 
 std::string RunUnprivileged(const std::function<void()>& action) {
+  return ReportUnprivileged([&action] {
+    action();
+    return std::string();
+  });
+}
+
+std::string ReportUnprivileged(const std::function<std::string()>& report) {
   if (!IsRoot()) {
-    return Outcome(action);
+    return Outcome(report);
   }
   int channel[2];
   if (::pipe(channel) != 0) {
@@ -80,9 +86,9 @@ std::string RunUnprivileged(const std::function<void()>& action) {
   }
   if (child == 0) {
     ::close(channel[0]);
-    SendAll(channel[1], Outcome([&action] {
+    SendAll(channel[1], Outcome([&report] {
               BecomeNobody();
-              action();
+              return report();
             }));
     ::_exit(0);
   }

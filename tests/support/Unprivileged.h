@@ -14,6 +14,10 @@ namespace velkori::test {
 // into "nobody", otherwise right here. Returns the message of the error the
 // action raised, or an empty text when it succeeded.
 std::string RunUnprivileged(const std::function<void()>& action);
+// The same for an action that reports what it saw: returns its text, or the
+// message of the error it raised. A child's state is lost when it ends, so what
+// the caller checks must travel back in that text.
+std::string ReportUnprivileged(const std::function<std::string()>& report);
 
 // Makes a folder inside Dir that the unprivileged user can reach; fill it,
 // then Lock it so that they may no longer create files in it.

@@ -1,5 +1,6 @@
 // The main window as a user meets it: real widgets, real key and mouse events.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "profile/Profil.h"
 #include "ui/Application.h"
 
@@ -86,11 +87,10 @@ const std::string kFreshSettings =
 
 } // namespace
 
-class TestDruckForm1 : public QObject {
+class TestDruckForm1 : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void controls_data();
   void controls();
@@ -689,10 +689,6 @@ void TestDruckForm1::failedSettingsWriteIsShownAndTheWindowCloses() {
                            .arg(QString::fromStdString(fixture.SettingsPath()))});
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestDruckForm1 test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestDruckForm1)
 
 #include "tst_DruckForm1.moc"

@@ -1,6 +1,7 @@
 // Start-up on a system without a default printer: the error is shown, the
 // remaining start-up steps still run, and the PDF file is the print target.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "ui/Application.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestNoDefaultPrinter : public QObject {
+class TestNoDefaultPrinter : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
@@ -18,7 +19,6 @@ private slots:
 };
 
 void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   TFormFixture fixture(TwoProfiles(), "[Velkori]\r\nSchrift=3\r\nt=123\r\nbo=3\r\n");
   TDruckForm1& form = fixture.Open();
   QCOMPARE(fixture.Watcher.Texts(),
@@ -49,10 +49,6 @@ void TestNoDefaultPrinter::startUpGoesOnAfterTheError() {
           std::string::npos);
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestNoDefaultPrinter test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestNoDefaultPrinter)
 
 #include "tst_NoDefaultPrinter.moc"

@@ -1,6 +1,7 @@
 // "PDF-Datei" as the print target, from the main window through Qt's real
 // save dialog; the file read back with poppler and pdfminer.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "PdfTools.h"
 #include "ui/Application.h"
 
@@ -48,11 +49,10 @@ bool HasStrokeEnd(const velkori::test::PdfPageLines& Page, double X, double Y) {
 
 } // namespace
 
-class TestPdfFile : public QObject {
+class TestPdfFile : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
   void printsToTheFileNamedInTheDialog();
   void cancelWritesNothingAndSaysNothing();
   void replacingAFileIsAskedFirst();
@@ -135,10 +135,6 @@ void TestPdfFile::replacingAFileIsAskedFirst() {
   QVERIFY(fixture.Folder().Read("work/alt.pdf").rfind("%PDF-", 0) == 0);
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestPdfFile test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestPdfFile)
 
 #include "tst_PdfFile.moc"

@@ -1,6 +1,7 @@
 // Printing and exporting from the main window, through the test run's own
 // print service and Qt's real save dialog.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "PdfTools.h"
 #include "PrintServiceClient.h"
 #include "profile/Profil.h"
@@ -50,11 +51,10 @@ bool HasWord(const std::vector<velkori::test::PdfWord>& words, const std::string
 
 } // namespace
 
-class TestPrintAndExport : public QObject {
+class TestPrintAndExport : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void printsTheSelectedProfileOnOneLandscapePage();
   void invalidMeasurementSendsNoJob();
@@ -229,10 +229,6 @@ void TestPrintAndExport::exportKeepsTheBytesOfALatin1FileName() {
            std::string("keep me"));
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestPrintAndExport test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestPrintAndExport)
 
 #include "tst_PrintAndExport.moc"

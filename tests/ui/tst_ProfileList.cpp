@@ -1,7 +1,9 @@
 // The profile list as a user meets it: every click reads the file anew, the
 // selection cannot be emptied, and a failed first load keeps its entry.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "profile/Profil.h"
+#include "support/MakeProfil.h"
 #include "ui/Application.h"
 
 #include <QListWidget>
@@ -11,11 +13,7 @@
 namespace {
 
 std::string Points(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += "0.5 0\r\n";
-  }
-  return text;
+  return velkori::test::RepeatedLine("0.5 0\r\n", count);
 }
 
 QPoint CentreOf(QListWidget* list, int row) {
@@ -32,11 +30,10 @@ QList<int> SelectedRows(QListWidget* list) {
 
 } // namespace
 
-class TestProfileList : public QObject {
+class TestProfileList : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void clickOnTheSelectedEntryReadsItsFileAgain();
   void clickOnAnotherEntryLoadsItOnce();
@@ -117,10 +114,6 @@ void TestProfileList::failedFirstLoadKeepsTheFirstEntrySelected() {
   QCOMPARE(fixture.Watcher.Boxes.size(), 1);
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestProfileList test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestProfileList)
 
 #include "tst_ProfileList.moc"

@@ -1,6 +1,7 @@
 // A profile folder holding things that are not regular files: the window
 // still opens, and the scan stops at them as at a folder.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "profile/Profil.h"
 #include "ui/Application.h"
 
@@ -39,10 +40,6 @@ void TestSpecialFiles::scanStopsAtPipesAndDevices() {
   QCOMPARE(form.ListBox1->item(0)->text(), QStringLiteral("Rippe A"));
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestSpecialFiles test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestSpecialFiles)
 
 #include "tst_SpecialFiles.moc"

@@ -1,6 +1,7 @@
 // Which folder the window lists: the command-line path and the folder dialog,
 // through real widgets.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "profile/Profil.h"
 #include "ui/Application.h"
 
@@ -182,10 +183,6 @@ void TestStartFolder::chosenFolderErrorsAsAtStart() {
   QCOMPARE(fixture.Watcher.Boxes.size(), 1);
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestStartFolder test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestStartFolder)
 
 #include "tst_StartFolder.moc"

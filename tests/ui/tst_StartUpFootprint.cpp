@@ -2,6 +2,7 @@
 // save dialog (and its folder-reading thread) is built only for the first
 // export, and nothing but the settings file is written.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "ui/Application.h"
 
 #include <QFileDialog>
@@ -27,11 +28,10 @@ QStringList FilesUnder(const std::string& folder) {
 
 } // namespace
 
-class TestStartUpFootprint : public QObject {
+class TestStartUpFootprint : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
-  void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void saveDialogIsBuiltForTheFirstExport();
   void aRunWritesNothingButTheSettingsFile();
@@ -74,11 +74,7 @@ int main(int argc, char** argv) {
   unsetenv("XDG_CACHE_HOME");
   unsetenv("XDG_DATA_HOME");
   int result = 0;
-  {
-    velkori::TApplication application(argc, argv);
-    TestStartUpFootprint test;
-    result = QTest::qExec(&test, argc, argv);
-  }
+  { result = RunFormTest<TestStartUpFootprint>(argc, argv); }
   Home.reset();
   return result;
 }

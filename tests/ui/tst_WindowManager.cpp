@@ -1,6 +1,7 @@
 // The windows under a window manager that frames them: placed in the centre of
 // the screen with their frames, at every showing.
 #include "FormFixture.h"
+#include "FormTest.h"
 #include "ui/Application.h"
 
 #include <QGuiApplication>
@@ -92,10 +93,6 @@ void TestWindowManager::infoBoxIsCentredOnTheScreenAtEveryShowing() {
   }
 }
 
-int main(int argc, char** argv) {
-  velkori::TApplication application(argc, argv);
-  TestWindowManager test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELKORI_FORM_TEST_MAIN(TestWindowManager)
 
 #include "tst_WindowManager.moc"

@@ -4,10 +4,8 @@
 #include "profile/Profil.h"
 #include "support/MakeProfil.h"
 
-#include <initializer_list>
 #include <string>
 #include <unistd.h>
-#include <utility>
 
 namespace velkori::test {
 
