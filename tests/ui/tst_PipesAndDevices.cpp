@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-class TestSpecialFiles : public QObject {
+class TestPipesAndDevices : public QObject {
   Q_OBJECT
 
 private slots:
@@ -18,13 +18,13 @@ private slots:
   void scanStopsAtPipesAndDevices();
 };
 
-void TestSpecialFiles::scanStopsAtPipesAndDevices_data() {
+void TestPipesAndDevices::scanStopsAtPipesAndDevices_data() {
   QTest::addColumn<bool>("pipe");
   QTest::newRow("named pipe that nobody writes") << true;
   QTest::newRow("link to a device") << false;
 }
 
-void TestSpecialFiles::scanStopsAtPipesAndDevices() {
+void TestPipesAndDevices::scanStopsAtPipesAndDevices() {
   QFETCH(bool, pipe);
   TFormFixture fixture(TwoProfiles());
   const std::string special = fixture.Folder().File("work/b-odd.dat");
@@ -40,6 +40,6 @@ void TestSpecialFiles::scanStopsAtPipesAndDevices() {
   QCOMPARE(form.ListBox1->item(0)->text(), QStringLiteral("Rippe A"));
 }
 
-VELKORI_FORM_TEST_MAIN(TestSpecialFiles)
+VELKORI_FORM_TEST_MAIN(TestPipesAndDevices)
 
-#include "tst_SpecialFiles.moc"
+#include "tst_PipesAndDevices.moc"
