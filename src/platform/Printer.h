@@ -16,8 +16,9 @@ public:
 
   // The installed printers, in the print service's order and wording.
   virtual std::vector<std::string> Printers() = 0;
-  // The index of the current printer (the system default at start); raises
-  // PrinterError::NoDefaultPrinter when there is none.
+  // The index of the current printer (the system default at start) in the
+  // list Printers() last gave out; raises PrinterError::NoDefaultPrinter when
+  // there is none.
   virtual int PrinterIndex() = 0;
   // Selects a printer by its index in Printers(); -1 selects the default.
   virtual void SetPrinterIndex(int Index) = 0;

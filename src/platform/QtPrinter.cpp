@@ -169,8 +169,9 @@ QtPrinter::~QtPrinter() {
 }
 
 std::vector<std::string> QtPrinter::Printers() {
+  listed_ = QPrinterInfo::availablePrinterNames();
   std::vector<std::string> names;
-  for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+  for (const QString& name : listed_) {
     names.push_back(ToStdString(name));
   }
   return names;
@@ -199,9 +200,12 @@ void QtPrinter::CheckNotPrinting() const {
   }
 }
 
+// The index into the list the caller was given, so that it names the entry
+// the caller shows; it also spares the print service a second query.
 int QtPrinter::PrinterIndex() {
   const QString& name = CurrentPrinter();
-  const int index = int(QPrinterInfo::availablePrinterNames().indexOf(name));
+  const QStringList& names = listed_.isEmpty() ? QPrinterInfo::availablePrinterNames() : listed_;
+  const int index = int(names.indexOf(name));
   if (index < 0) {
     throw PrinterError::NotAvailable();
   }

@@ -7,6 +7,7 @@
 #include "platform/QtCanvas.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -58,7 +59,8 @@ private:
   // Ends the page and detaches the canvas; true when all of it reached its file.
   bool FinishPage(Job& Finished);
 
-  QString current_; // empty until a printer is chosen or the default is resolved
+  QString current_;    // empty until a printer is chosen or the default is resolved
+  QStringList listed_; // the list last given out by Printers()
   QString title_;
   bool landscape_ = false;
   QtCanvas canvas_;

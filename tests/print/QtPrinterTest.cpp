@@ -154,6 +154,17 @@ TEST(ChangingPrinters, APrinterThatWentAwayIsNotAvailable) {
   EXPECT_FALSE(printer.Printing());
 }
 
+TEST(ChangingPrinters, TheIndexNamesAnEntryOfTheListGivenOut) {
+  QtPrinter printer;
+  const std::vector<std::string> listed = printer.Printers();
+  // Sorts before both fixed printers, so a list asked for anew would move them.
+  ScratchPrinter added(UniqueName("Velkori-A", "-"));
+  const int index = printer.PrinterIndex();
+  ASSERT_GE(index, 0);
+  ASSERT_LT(std::size_t(index), listed.size());
+  EXPECT_EQ(listed[std::size_t(index)], "Velkori-PDF");
+}
+
 TEST(ChangingPrinters, AJobTheServiceRefusesIsReportedAndThePrinterGoesOn) {
   ScratchPrinter refusing(UniqueName("Velkori-Refusing", "-"));
   refusing.RejectJobs();
