@@ -49,11 +49,24 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Velkori starts, and the number tests also run, under a German locale, whose
-# decimal separator is a comma.
-if [ "$1" != package ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  if ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen; then
-    echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+# decimal separator is a comma; the window tests also start it under a British
+# one, whose separator is a point.
+wanted_locales=(de_DE)
+if [ "$1" = test ]; then
+  wanted_locales+=(en_GB)
+fi
+if [ "$1" != package ]; then
+  generate=false
+  for name in "${wanted_locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
+      "${as_root[@]}" sed -i "s/^# *\(${name}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+      if ! grep -q "^${name}.UTF-8 UTF-8" /etc/locale.gen; then
+        echo "${name}.UTF-8 UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+      fi
+      generate=true
+    fi
+  done
+  if [ "$generate" = true ]; then
+    "${as_root[@]}" locale-gen >/dev/null
   fi
-  "${as_root[@]}" locale-gen >/dev/null
 fi

@@ -34,18 +34,23 @@ int AnswerWithoutWindow(const velkori::TCommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
-  // Before the application object, so that they need no display.
-  const velkori::TCommandLine early = velkori::ParseCommandLine(Arguments(argc, argv));
-  if (early.Action == velkori::TCommandLine::TAction::Help ||
-      early.Action == velkori::TCommandLine::TAction::Version) {
-    return AnswerWithoutWindow(early);
-  }
-  velkori::TApplication application(argc, argv); // takes Qt's own options out of argv
+  // Before the application object, so that these answers need no display.
   const velkori::TCommandLine line = velkori::ParseCommandLine(Arguments(argc, argv));
   if (const int code = AnswerWithoutWindow(line); code >= 0) {
     return code;
   }
-  const TStartPath start = velkori::StartPathOrCurrentFolder(line.Path);
+  // Qt reads only its own options: a path, or anything after "--", never
+  // reaches its option parsing.
+  std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "velkori"};
+  qtArguments.insert(qtArguments.end(), line.QtOptions.begin(), line.QtOptions.end());
+  std::vector<char*> qtArgv;
+  for (std::string& argument : qtArguments) {
+    qtArgv.push_back(argument.data());
+  }
+  int qtArgc = static_cast<int>(qtArgv.size());
+  qtArgv.push_back(nullptr);
+  velkori::TApplication application(qtArgc, qtArgv.data());
+  const TStartPath start = velkori::StartPathFor(line);
   velkori::QtPrinter printer;
   auto mainWindow = std::make_unique<TDruckForm1>(printer, std::string(), start);
   DruckForm1 = mainWindow.get();

@@ -2,30 +2,86 @@
 
 #include "core/Version.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace velkori {
 
 namespace {
+
 TCommandLine Answer(TCommandLine::TAction action, const std::string& why = {}) {
   TCommandLine line;
   line.Action = action;
   line.Error = why;
   return line;
 }
+
+// The options Qt 6 takes from the command line for itself and its window
+// system plugins; Qt accepts each with one dash or two.
+constexpr std::array<std::string_view, 7> kQtFlags = {
+    "reverse", "widgetcount", "testability", "nograb", "dograb", "qdevel", "qdebug"};
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "icon",   "name",
+    "visual",      "qmljsdebugger"};
+// These also come as "-style=Fusion".
+constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style", "stylesheet",
+                                                                       "qmljsdebugger"};
+
+enum class TQtOption { None, Flag, WithValue };
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TQtOption QtOption(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '-') {
+    return TQtOption::None;
+  }
+  std::string_view name(argument);
+  name.remove_prefix(name.rfind("--", 0) == 0 ? 2 : 1);
+  if (Contains(kQtFlags, name)) {
+    return TQtOption::Flag;
+  }
+  if (Contains(kQtOptionsWithValue, name)) {
+    return TQtOption::WithValue;
+  }
+  const std::size_t equals = name.find('=');
+  if (equals != std::string_view::npos &&
+      Contains(kQtOptionsWithJoinedValue, name.substr(0, equals))) {
+    return TQtOption::Flag;
+  }
+  return TQtOption::None;
+}
+
 } // namespace
 
 // --help and --version win wherever they stand, so that they answer even
-// beside arguments that would be refused.
+// beside arguments that would be refused. Qt's options count only before
+// "--": after it every argument is a path, whatever it looks like.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   TCommandLine line;
   std::string refusal;
   bool optionsEnded = false;
-  for (const std::string& argument : Arguments) {
+  for (std::size_t i = 0; i < Arguments.size(); ++i) {
+    const std::string& argument = Arguments[i];
+    const TQtOption qt = optionsEnded ? TQtOption::None : QtOption(argument);
     if (!optionsEnded && argument == "--") {
       optionsEnded = true; // a folder whose name starts with "-" may follow
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       return Answer(TCommandLine::TAction::Help);
     } else if (!optionsEnded && argument == "--version") {
       return Answer(TCommandLine::TAction::Version);
+    } else if (qt != TQtOption::None) {
+      line.QtOptions.push_back(argument);
+      if (qt == TQtOption::WithValue && i + 1 < Arguments.size()) {
+        line.QtOptions.push_back(Arguments[++i]);
+      }
+    } else if (!optionsEnded && argument == "--menu") {
+      line.FromMenu = true;
     } else if (!refusal.empty()) {
       continue;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
@@ -42,13 +98,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
 }
 
 std::string UsageText() {
-  return "Aufruf: velkori [ORDNER | PROFILDATEI]\n"
+  return "Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n"
          "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO).\n"
          "\n"
          "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
+         "  --menu        ohne Pfad: listet den zuletzt gewählten Ordner\n"
+         "                (so startet der Eintrag im Anwendungsmenü)\n"
+         "  --            beendet die Optionen; ein Pfad danach darf mit - beginnen\n"
          "  -h, --help    zeigt diesen Text\n"
-         "  --version     zeigt die Version\n";
+         "  --version     zeigt die Version\n"
+         "\n"
+         "Qt-Optionen wie -reverse oder -style NAME gelten nur vor --.\n";
 }
 
 std::string VersionText() {

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: velkori [ORDNER | PROFILDATEI], --help, --version.
+// The command line: velkori [--menu] [ORDNER | PROFILDATEI], --help, --version,
+// and Qt's own options for the window system.
 #include <string>
 #include <vector>
 
@@ -8,11 +9,14 @@ namespace velkori {
 struct TCommandLine {
   enum class TAction { Run, Help, Version, Refuse };
   TAction Action = TAction::Run;
-  std::string Path;  // Run: the folder or profile file to list; empty for the current folder
-  std::string Error; // Refuse: why, in German
+  std::string Path;      // Run: the folder or profile file to list; empty for the current folder
+  bool FromMenu = false; // started from the desktop menu: without a path, the folder chosen last
+  std::vector<std::string> QtOptions; // Qt's own options (and their values), in their order
+  std::string Error;                  // Refuse: why, in German
 };
 
-// Arguments: those after the program name, once Qt has taken its own.
+// Arguments: all those after the program name. Only Qt's own options before
+// "--" go into QtOptions; nothing else is for Qt to read.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
 // The short German usage text that --help prints.

@@ -69,4 +69,13 @@ TStartPath StartPathOrCurrentFolder(const std::string& Path) {
   return start;
 }
 
+TStartPath StartPathFor(const TCommandLine& Line) {
+  if (Line.Path.empty()) {
+    TStartPath start;
+    start.ChosenFolder = Line.FromMenu;
+    return start;
+  }
+  return StartPathOrCurrentFolder(Line.Path);
+}
+
 } // namespace velkori

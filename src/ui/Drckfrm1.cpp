@@ -14,6 +14,7 @@
 #include "profile/Profil.h"
 #include "ui/About.h"
 #include "ui/Accelerators.h"
+#include "ui/DecimalSeparator.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
@@ -34,7 +35,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -53,14 +53,6 @@ namespace {
 constexpr int kOuterWidth = 559;
 constexpr int kOuterHeight = 357;
 
-// The decimal separator of the user's regional settings (QLocale() is the
-// system's locale unless a test sets another).
-char DecimalSeparator() {
-  const QString point = QLocale().decimalPoint();
-  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
-                                                        : '.';
-}
-
 // Fixed at start, so that a later change of the process's folder moves nothing.
 std::string AbsoluteFolder(const std::string& folder) {
   std::error_code error;
@@ -72,6 +64,18 @@ std::string AbsoluteFolder(const std::string& folder) {
     absolute.pop_back(); // "." gives "/home/user/." and then "/home/user/"
   }
   return absolute;
+}
+
+// Started from the menu, the folder chosen last, where it can still be
+// listed; otherwise the folder the start path names.
+std::string FolderToList(const TStartPath& start, const std::string& settingsPath) {
+  if (start.ChosenFolder) {
+    const std::string chosen = ReadChosenFolder(settingsPath);
+    if (IsListableFolder(chosen)) {
+      return chosen;
+    }
+  }
+  return start.Folder;
 }
 
 bool IsFocusMove(Qt::FocusReason reason) {
@@ -86,7 +90,8 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, T
     : pdfFile_(std::make_unique<velkori::PdfFilePrinter>()),
       printers_(std::make_unique<velkori::PrinterChoice>(Printer, *pdfFile_)), printer_(*printers_),
       settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
-      folder_(AbsoluteFolder(Start.Folder)), startEntry_(std::move(Start.Entry)) {
+      folder_(AbsoluteFolder(FolderToList(Start, settingsPath_))),
+      startEntry_(std::move(Start.Entry)) {
   StartScan();
   setObjectName(QStringLiteral("DruckForm1"));
   setWindowTitle(QStringLiteral("Quelmar's Velkori Version ") + QLatin1String(velkori::kVersion));
@@ -256,7 +261,9 @@ void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
   dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   dialog.setDirectory(QFile::decodeName(folder_.c_str()));
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    ListFolder(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+    const std::string chosen = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    chosenFolder_ = AbsoluteFolder(chosen); // remembered at close, even if its scan fails
+    ListFolder(chosen);
   }
 }
 
@@ -326,7 +333,7 @@ bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
 void TDruckForm1::EditExit(QObject* Sender) {
   auto* edit = qobject_cast<QLineEdit*>(Sender);
   try {
-    velkori::StrToFloat(edit->text().toStdString(), DecimalSeparator());
+    velkori::StrToFloat(edit->text().toStdString(), velkori::DecimalSeparator());
   } catch (const velkori::ConvertError&) {
     if (QApplication::focusWidget() == Button2) {
       return; // leaving for "Beenden": the close goes on without a word
@@ -349,7 +356,7 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   request.ChordText = Edit1->text().toStdString();
   request.SkinTopText = Edit2->text().toStdString();
   request.SkinBottomText = Edit3->text().toStdString();
-  request.DecimalSeparator = DecimalSeparator();
+  request.DecimalSeparator = velkori::DecimalSeparator();
   request.PrinterIndex = ComboBox1->currentIndex();
   if (ListBox1->currentRow() < 0) {
     request.MissingEntry = ListBox1->currentRow();
@@ -391,7 +398,7 @@ void TDruckForm1::Info1Click(QObject* /*Sender*/) {
 }
 
 void TDruckForm1::FormClose(QObject* /*Sender*/) {
-  WriteSettings(settingsPath_, {ComboBox2, CheckBox1, Edit1, Edit2, Edit3});
+  WriteSettings(settingsPath_, {ComboBox2, CheckBox1, Edit1, Edit2, Edit3}, chosenFolder_);
 }
 
 void TDruckForm1::closeEvent(QCloseEvent* event) {

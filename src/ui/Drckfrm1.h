@@ -136,6 +136,7 @@ private:
   velkori::TPrinter& printer_;
   std::string settingsPath_;
   std::string folder_;
+  std::string chosenFolder_;            // chosen in the folder dialog during this run; empty: none
   std::string startEntry_;              // the file to select after the first scan
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;

@@ -2,6 +2,7 @@
 // the designed form, in client pixels of the control's parent.
 #include "ui/Drckfrm1.h"
 
+#include "ui/DecimalSeparator.h"
 #include "ui/DropDownList.h"
 #include "ui/ItemHeight.h"
 #include "ui/Label.h"
@@ -88,6 +89,9 @@ void TDruckForm1::CreateProfileGroup(QWidget* client) {
   ListBox1->setItemDelegate(new TItemHeightDelegate(kItemHeight, ListBox1));
   ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  static_cast<TListBox*>(ListBox1)->SetEmptyHint(QStringLiteral("Keine Profile in diesem Ordner.\n"
+                                                                "Einen anderen Ordner wählen mit\n"
+                                                                "Datei > Ordner öffnen..."));
   Panel1 = Named(new QFrame(GroupBox4), "Panel1", {11, 168, 228, 84});
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(1);
@@ -107,7 +111,11 @@ void TDruckForm1::CreateMeasureGroup(QWidget* client) {
   GroupBox2 = MakeGroup(client, "GroupBox2", QStringLiteral("&Maße"), {262, 60, 283, 113});
   Edit1 = MakeEdit(GroupBox2, "Edit1", QStringLiteral("200"), {96, 23, 41, 19});
   Edit2 = MakeEdit(GroupBox2, "Edit2", QStringLiteral("2"), {200, 51, 33, 19});
-  Edit3 = MakeEdit(GroupBox2, "Edit3", QStringLiteral("1,5"), {200, 79, 33, 19});
+  // "1,5" under German settings, "1.5" where the point separates decimals.
+  Edit3 =
+      MakeEdit(GroupBox2, "Edit3",
+               QStringLiteral("1") + QLatin1Char(velkori::DecimalSeparator()) + QStringLiteral("5"),
+               {200, 79, 33, 19});
   Label1 =
       MakeLabel(GroupBox2, "Label1", QStringLiteral("&Profiltiefe :"), {16, 24, 70, 16}, Edit1);
   Label3 = MakeLabel(GroupBox2, "Label3", QStringLiteral("mm"), {145, 24, 24, 16});

@@ -14,6 +14,9 @@ void ShowErrorBox(const QString& message) {
                   QString::fromStdString(WithFinalPeriod(message.toStdString())), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("ErrorBox"));
+  // Messages carry names and entries: "<img src=...>" in one must stay text,
+  // never make Qt load a file.
+  box.setTextFormat(Qt::PlainText);
   SetBorder(box, TBorder::Dialog);
   WriteBorderHints(box, TBorder::Dialog);
   box.exec();

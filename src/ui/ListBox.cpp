@@ -1,6 +1,7 @@
 #include "ui/ListBox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
@@ -15,6 +16,23 @@ void TListBox::Click() {
   if (OnClick) {
     OnClick();
   }
+}
+
+void TListBox::SetEmptyHint(const QString& Hint) {
+  emptyHint_ = Hint;
+  viewport()->update();
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (count() > 0 || emptyHint_.isEmpty()) {
+    return;
+  }
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  constexpr int kMargin = 6;
+  painter.drawText(viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                   Qt::AlignCenter | Qt::TextWordWrap, emptyHint_);
 }
 
 void TListBox::focusInEvent(QFocusEvent* event) {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,27 @@ void WriteText(velkori::TIniFile& ini, const char* key, const QLineEdit* edit) {
   ini.WriteString(kSection, key, velkori::BytesToStore(Bytes(edit->text()), read));
 }
 
+// Written only once a folder has been chosen, so that a first start leaves
+// the five classic keys alone.
+const char* const kFolderKey = "Ordner";
+
+// A value reads back cut to this many bytes.
+constexpr std::size_t kLongestValue = 1023;
+
+// The value that reads back as Folder: quoted where the reader would trim
+// blanks or quotes off it. None for a folder that no value can hold: a line
+// break or an end-of-text byte in its name, or a name longer than a value.
+std::optional<std::string> FolderValue(const std::string& Folder) {
+  if (Folder.empty() || Folder.size() > kLongestValue ||
+      Folder.find_first_of("\r\n\x1A") != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string trimmedOff = " \t\"'";
+  const bool quote = trimmedOff.find(Folder.front()) != std::string::npos ||
+                     trimmedOff.find(Folder.back()) != std::string::npos;
+  return quote ? "\"" + Folder + "\"" : Folder;
+}
+
 } // namespace
 
 std::string SettingsFileName() {
@@ -50,7 +72,8 @@ void ReadSettings(const std::string& FileName, const TSettingsControls& Controls
   ReadText(ini, "bu", Controls.SkinBottom);
 }
 
-void WriteSettings(const std::string& FileName, const TSettingsControls& Controls) {
+void WriteSettings(const std::string& FileName, const TSettingsControls& Controls,
+                   const std::string& ChosenFolder) {
   velkori::CreateFoldersAbove(FileName); // the configuration folder on the first close
   velkori::TIniFile ini(FileName);
   if (Controls.Font->count() > 0) {
@@ -64,4 +87,11 @@ void WriteSettings(const std::string& FileName, const TSettingsControls& Control
   WriteText(ini, "t", Controls.Chord);
   WriteText(ini, "bo", Controls.SkinTop);
   WriteText(ini, "bu", Controls.SkinBottom);
+  if (const auto folder = FolderValue(ChosenFolder)) {
+    ini.WriteString(kSection, kFolderKey, *folder);
+  }
+}
+
+std::string ReadChosenFolder(const std::string& FileName) {
+  return velkori::TIniFile(FileName).ReadString(kSection, kFolderKey, "");
 }

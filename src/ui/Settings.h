@@ -20,5 +20,10 @@ std::string SettingsFileName();
 
 // Each read falls back to the control's current value.
 void ReadSettings(const std::string& FileName, const TSettingsControls& Controls);
-// Raises IniWriteError on the first key that cannot be written.
-void WriteSettings(const std::string& FileName, const TSettingsControls& Controls);
+// Raises IniWriteError on the first key that cannot be written. ChosenFolder:
+// the folder chosen in this run ("Ordner"); empty leaves the stored one as it is.
+void WriteSettings(const std::string& FileName, const TSettingsControls& Controls,
+                   const std::string& ChosenFolder = {});
+
+// The folder chosen last ("Ordner"); empty when none was ever chosen.
+std::string ReadChosenFolder(const std::string& FileName);

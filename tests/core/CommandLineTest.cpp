@@ -35,10 +35,85 @@ TEST(CommandLine, ArgumentsAndOptions) {
   }
 }
 
+// Qt reads only what is handed to it: its own options before "--", with their
+// values; never a path, never anything after "--".
+TEST(CommandLine, OnlyQtsOwnOptionsBeforeTheEndOfOptionsGoToQt) {
+  using Strings = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Strings arguments;
+    TAction action;
+    std::string path;
+    Strings qtOptions;
+  } cases[] = {
+      {"a flag before the path", {"-reverse", "rippen"}, TAction::Run, "rippen", {"-reverse"}},
+      {"a flag after the path", {"rippen", "-reverse"}, TAction::Run, "rippen", {"-reverse"}},
+      {"two dashes, as Qt takes them", {"--reverse"}, TAction::Run, "", {"--reverse"}},
+      {"an option and its value",
+       {"-style", "Fusion", "rippen"},
+       TAction::Run,
+       "rippen",
+       {"-style", "Fusion"}},
+      {"a joined value", {"-style=Fusion"}, TAction::Run, "", {"-style=Fusion"}},
+      {"the window system's options",
+       {"-platform", "offscreen", "-display", ":1", "-qwindowtitle", "x"},
+       TAction::Run,
+       "",
+       {"-platform", "offscreen", "-display", ":1", "-qwindowtitle", "x"}},
+      {"after -- a Qt flag is a folder", {"--", "-reverse"}, TAction::Run, "-reverse", {}},
+      {"after -- nothing is Qt's",
+       {"-reverse", "--", "-style"},
+       TAction::Run,
+       "-style",
+       {"-reverse"}},
+      {"after -- an option's value is a second path",
+       {"--", "-style", "x"},
+       TAction::Refuse,
+       "",
+       {}},
+      {"a value that looks like a path stays Qt's",
+       {"-title", "rippen"},
+       TAction::Run,
+       "",
+       {"-title", "rippen"}},
+      {"a name like a Qt option but longer", {"-reversed"}, TAction::Refuse, "", {}},
+      {"a joined value only where Qt takes one", {"-reverse=1"}, TAction::Refuse, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TCommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Action, c.action);
+    EXPECT_EQ(line.Path, c.path);
+    EXPECT_EQ(line.QtOptions, c.qtOptions);
+  }
+}
+
+TEST(CommandLine, MenuStartWithAndWithoutAPath) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool fromMenu;
+    std::string path;
+  } cases[] = {
+      {"from a terminal", {}, false, ""},
+      {"from the menu", {"--menu"}, true, ""},
+      {"from the menu with a file", {"--menu", "NACA2412.KOO"}, true, "NACA2412.KOO"},
+      {"after -- it is a folder's name", {"--", "--menu"}, false, "--menu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TCommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Action, TAction::Run);
+    EXPECT_EQ(line.FromMenu, c.fromMenu);
+    EXPECT_EQ(line.Path, c.path);
+  }
+}
+
 TEST(CommandLine, UsageAndVersionTexts) {
   EXPECT_EQ(VersionText(), "Velkori 1.3");
   const std::string usage = UsageText();
-  EXPECT_EQ(usage.rfind("Aufruf: velkori [ORDNER | PROFILDATEI]\n", 0), 0u);
+  EXPECT_EQ(usage.rfind("Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n", 0), 0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);
+  EXPECT_NE(usage.find("--menu"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');
 }

@@ -20,12 +20,22 @@ TFormFixture::TFormFixture(const std::vector<std::pair<std::string, std::string>
 
 TFormFixture::~TFormFixture() {
   if (form_) {
-    AboutBox = nullptr;
     form_->hide();
-    form_.reset();
+    Destroy();
   }
   DruckForm1 = nullptr;
   std::filesystem::current_path(previousFolder_);
+}
+
+void TFormFixture::Close() {
+  form_->close();
+  Destroy();
+}
+
+void TFormFixture::Destroy() {
+  AboutBox = nullptr;
+  form_.reset();
+  DruckForm1 = nullptr;
 }
 
 TDruckForm1& TFormFixture::Open(TStartPath Start) {

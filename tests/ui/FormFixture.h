@@ -20,11 +20,15 @@ public:
   // Creates the window (running FormCreate) on Start and shows it, focused.
   TDruckForm1& Open(TStartPath Start = {});
   TDruckForm1& Form() { return *form_; }
+  // Closes the window as the user does (the settings are written) and
+  // destroys it, so that Open can start another.
+  void Close();
   const std::string& SettingsPath() const { return settingsPath_; }
   velkori::test::TempDir& Folder() { return folder_; }
   TModalWatcher Watcher;
 
 private:
+  void Destroy();
   velkori::test::TempDir folder_;
   std::string settingsPath_;
   std::string previousFolder_;

@@ -4,6 +4,7 @@
 #include "FormTest.h"
 #include "profile/Profil.h"
 #include "ui/Application.h"
+#include "ui/ListBox.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -52,7 +53,7 @@ std::function<void(QFileDialog*)> ChooseFolder(const std::string& folder, QStrin
 
 } // namespace
 
-class TestStartFolder : public QObject {
+class TestStartFolder : public TGermanFormTest {
   Q_OBJECT
 
 private slots:
@@ -62,6 +63,10 @@ private slots:
   void menuItemComesFirstAndTheOthersStay();
   void folderDialogListsTheChosenFolder();
   void chosenFolderErrorsAsAtStart();
+  void menuStartListsTheFolderChosenLast_data();
+  void menuStartListsTheFolderChosenLast();
+  void chosenFolderIsRememberedOnlyOnceChosen();
+  void emptyListShowsAHintThatIsNoEntry();
 };
 
 void TestStartFolder::commandLinePath_data() {
@@ -70,7 +75,7 @@ void TestStartFolder::commandLinePath_data() {
   QTest::addColumn<QStringList>("listed");
   QTest::addColumn<int>("selected");
   QTest::addColumn<QString>("loaded");
-  QTest::addColumn<QStringList>("errors");
+  QTest::addColumn<QStringList>("errors"); // "%1": the path as given
   const QStringList work{QStringLiteral("Rippe A"), QStringLiteral("Rippe B")};
   const QStringList other{QStringLiteral("Rippe X"), QStringLiteral("Rippe Y")};
   QTest::newRow("no argument lists the current folder")
@@ -83,7 +88,12 @@ void TestStartFolder::commandLinePath_data() {
       << "other" << other << 1 << "Rippe Y" << QStringList();
   QTest::newRow("a missing path is shown, then the current folder is listed")
       << "other/fehlt.KOO"
-      << "work" << work << 0 << "Rippe A" << QStringList{QStringLiteral("Datei nicht gefunden.")};
+      << "work" << work << 0 << "Rippe A"
+      << QStringList{QStringLiteral("Datei „%1“ nicht gefunden.")};
+  QTest::newRow("a missing folder is named as a folder")
+      << "Profile"
+      << "work" << work << 0 << "Rippe A"
+      << QStringList{QStringLiteral("Ordner „%1“ nicht gefunden.")};
 }
 
 void TestStartFolder::commandLinePath() {
@@ -99,6 +109,7 @@ void TestStartFolder::commandLinePath() {
   const std::string argument =
       path.isEmpty() ? std::string() : fixture.Folder().File(path.toStdString());
   TDruckForm1& form = fixture.Open(velkori::StartPathOrCurrentFolder(argument));
+  errors.replaceInStrings(QStringLiteral("%1"), QString::fromStdString(argument));
   QCOMPARE(fixture.Watcher.Texts(), errors);
   QCOMPARE(QString::fromStdString(form.Folder()),
            QString::fromStdString(fixture.Folder().File(folder.toStdString())));
@@ -181,6 +192,107 @@ void TestStartFolder::chosenFolderErrorsAsAtStart() {
   QCOMPARE(Profil.Count, std::uint16_t{0});
   form.Button1->click();
   QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+}
+
+void TestStartFolder::menuStartListsTheFolderChosenLast_data() {
+  QTest::addColumn<QString>("remembered"); // the "Ordner" value, in the fixture; empty: no key
+  QTest::addColumn<bool>("fromMenu");
+  QTest::addColumn<QString>("folder");
+  QTest::addRow("from the menu, the folder chosen last") << "other" << true << "other";
+  QTest::addRow("from a terminal, the current folder as ever") << "other" << false << "work";
+  QTest::addRow("from the menu before any choice, the current folder") << "" << true << "work";
+  QTest::addRow("from the menu, a chosen folder since removed gives the current one")
+      << "entfernt" << true << "work";
+  QTest::addRow("from the menu, a chosen folder now a file gives the current one")
+      << "other/x-rippe.dat" << true << "work";
+}
+
+void TestStartFolder::menuStartListsTheFolderChosenLast() {
+  QFETCH(QString, remembered);
+  QFETCH(bool, fromMenu);
+  QFETCH(QString, folder);
+  TFormFixture fixture(TwoProfiles());
+  AddOtherFolder(fixture);
+  std::string settings = "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
+  if (!remembered.isEmpty()) {
+    settings += "Ordner=" + fixture.Folder().File(remembered.toStdString()) + "\r\n";
+  }
+  fixture.Folder().Write("settings/velkori.Ini", settings);
+  velkori::TCommandLine line;
+  line.FromMenu = fromMenu;
+  TDruckForm1& form = fixture.Open(velkori::StartPathFor(line));
+  QCOMPARE(form.Folder(), fixture.Folder().File(folder.toStdString()));
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  // The folder dialog starts in the folder listed.
+  QString startedIn;
+  fixture.Watcher.OnFileDialog = [&startedIn](QFileDialog* dialog) {
+    startedIn = dialog->directory().absolutePath();
+    dialog->reject();
+  };
+  form.OrdnerOeffnen1->trigger();
+  QCOMPARE(startedIn, QString::fromStdString(form.Folder()));
+}
+
+void TestStartFolder::chosenFolderIsRememberedOnlyOnceChosen() {
+  TFormFixture fixture(TwoProfiles());
+  AddOtherFolder(fixture);
+  // A run without a choice leaves the first-start bytes as they always were.
+  fixture.Open();
+  fixture.Close();
+  const std::string firstStart =
+      "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
+  QCOMPARE(fixture.Folder().Read("settings/velkori.Ini"), firstStart);
+  // A folder chosen in the dialog is written at close, after the five keys.
+  TDruckForm1& chooser = fixture.Open();
+  fixture.Watcher.OnFileDialog = ChooseFolder(fixture.Folder().File("other"), nullptr);
+  chooser.OrdnerOeffnen1->trigger();
+  fixture.Close();
+  QCOMPARE(fixture.Folder().Read("settings/velkori.Ini"),
+           firstStart + "Ordner=" + fixture.Folder().File("other") + "\r\n");
+  // The next start from the menu lists it; a start with a path does not touch it.
+  velkori::TCommandLine menu;
+  menu.FromMenu = true;
+  TDruckForm1& reopened = fixture.Open(velkori::StartPathFor(menu));
+  QCOMPARE(reopened.Folder(), fixture.Folder().File("other"));
+  QCOMPARE(Listed(reopened), (QStringList{QStringLiteral("Rippe X"), QStringLiteral("Rippe Y")}));
+  fixture.Close();
+  fixture.Open(ResolveStartPath(fixture.Folder().File("work")));
+  fixture.Close();
+  QCOMPARE(fixture.Folder().Read("settings/velkori.Ini"),
+           firstStart + "Ordner=" + fixture.Folder().File("other") + "\r\n");
+}
+
+// Whether any pixel of the list's blank area between the rows of the first
+// entries and its bottom differs from the list's background.
+bool InkBelowTheFirstRows(QListWidget* list) {
+  const QImage image = list->viewport()->grab().toImage();
+  const QRgb background = list->palette().color(QPalette::Base).rgb();
+  for (int y = 3 * 13; y < image.height() - 4; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != background) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void TestStartFolder::emptyListShowsAHintThatIsNoEntry() {
+  TFormFixture fixture({});
+  AddOtherFolder(fixture);
+  TDruckForm1& form = fixture.Open();
+  auto* list = static_cast<TListBox*>(form.ListBox1);
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(list->currentRow(), -1);
+  QVERIFY(list->EmptyHint().contains(QStringLiteral("Datei > Ordner öffnen...")));
+  QVERIFY(InkBelowTheFirstRows(list));
+  // Once there are entries, only they are drawn, at their usual indexes.
+  fixture.Watcher.OnFileDialog = ChooseFolder(fixture.Folder().File("other"), nullptr);
+  form.OrdnerOeffnen1->trigger();
+  QCOMPARE(Listed(form), (QStringList{QStringLiteral("Rippe X"), QStringLiteral("Rippe Y")}));
+  QCOMPARE(list->currentRow(), 0);
+  QVERIFY(!InkBelowTheFirstRows(list));
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
 }
 
 VELKORI_FORM_TEST_MAIN(TestStartFolder)
