@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The command of the desktop entry, with %f standing for the path opened.
 exec_line="$(sed -n 's/^Exec=//p' /usr/share/applications/de.quelmar.Velkori.desktop)"
-[ "$exec_line" = "velkori %f" ] || fail "Exec=$exec_line"
+[ "$exec_line" = "velkori --menu %f" ] || fail "Exec=$exec_line"
 
 window=""
 pid=""

@@ -15,6 +15,8 @@ class TestSettings : public QObject {
 private slots:
   void valuesComeBackWithTheBytesTheyWereReadWith_data();
   void valuesComeBackWithTheBytesTheyWereReadWith();
+  void chosenFolderComesBackAsChosen_data();
+  void chosenFolderComesBackAsChosen();
 };
 
 void TestSettings::valuesComeBackWithTheBytesTheyWereReadWith_data() {
@@ -55,6 +57,52 @@ void TestSettings::valuesComeBackWithTheBytesTheyWereReadWith() {
   }
   WriteSettings(path, controls);
   QCOMPARE(QByteArray::fromStdString(folder.Read("velkori.Ini")), written);
+}
+
+void TestSettings::chosenFolderComesBackAsChosen_data() {
+  QTest::addColumn<QByteArray>("folder");   // chosen in this run; empty: none
+  QTest::addColumn<QByteArray>("value");    // the "Ordner" line's value; empty: no line
+  QTest::addColumn<QByteArray>("readBack"); // what the next start reads
+  QTest::newRow("no choice writes no key") << QByteArray() << QByteArray() << QByteArray();
+  QTest::newRow("a folder as it is")
+      << QByteArray("/home/anna/Profile") << QByteArray("/home/anna/Profile")
+      << QByteArray("/home/anna/Profile");
+  QTest::newRow("blanks at its end are kept by quotes")
+      << QByteArray("/home/anna/Profile ") << QByteArray("\"/home/anna/Profile \"")
+      << QByteArray("/home/anna/Profile ");
+  QTest::newRow("quotes of its own are kept")
+      << QByteArray("/srv/'alt'") << QByteArray("\"/srv/'alt'\"") << QByteArray("/srv/'alt'");
+  QTest::newRow("a name in Windows-1252 keeps its bytes") << QByteArray("/srv/R\xFC"
+                                                                        "cken")
+                                                          << QByteArray("/srv/R\xFC"
+                                                                        "cken")
+                                                          << QByteArray("/srv/R\xFC"
+                                                                        "cken");
+  QTest::newRow("a line break in the name cannot be kept")
+      << QByteArray("/srv/a\r\nt=9") << QByteArray() << QByteArray();
+  QTest::newRow("a name longer than a value cannot be kept")
+      << QByteArray("/") + QByteArray(1023, 'x') << QByteArray() << QByteArray();
+}
+
+void TestSettings::chosenFolderComesBackAsChosen() {
+  QFETCH(QByteArray, folder);
+  QFETCH(QByteArray, value);
+  QFETCH(QByteArray, readBack);
+  velkori::test::TempDir dir;
+  const std::string path = dir.File("velkori.Ini");
+  QComboBox font;
+  QCheckBox title;
+  title.setChecked(true);
+  QLineEdit chord(QStringLiteral("200"));
+  QLineEdit skinTop(QStringLiteral("2"));
+  QLineEdit skinBottom(QStringLiteral("1,5"));
+  WriteSettings(path, {&font, &title, &chord, &skinTop, &skinBottom}, folder.toStdString());
+  std::string expected = "[Velkori]\r\nSchrift=-1\r\nTitel=1\r\nt=200\r\nbo=2\r\nbu=1,5\r\n";
+  if (!value.isEmpty()) {
+    expected += "Ordner=" + value.toStdString() + "\r\n";
+  }
+  QCOMPARE(dir.Read("velkori.Ini"), expected);
+  QCOMPARE(QByteArray::fromStdString(ReadChosenFolder(path)), readBack);
 }
 
 QTEST_MAIN(TestSettings)
