@@ -197,19 +197,29 @@ void TestStartFolder::chosenFolderErrorsAsAtStart() {
 void TestStartFolder::menuStartListsTheFolderChosenLast_data() {
   QTest::addColumn<QString>("remembered"); // the "Ordner" value, in the fixture; empty: no key
   QTest::addColumn<bool>("fromMenu");
+  QTest::addColumn<QString>("path"); // on the command line, in the fixture; empty: none
   QTest::addColumn<QString>("folder");
-  QTest::addRow("from the menu, the folder chosen last") << "other" << true << "other";
-  QTest::addRow("from a terminal, the current folder as ever") << "other" << false << "work";
-  QTest::addRow("from the menu before any choice, the current folder") << "" << true << "work";
+  QTest::addRow("from the menu, the folder chosen last") << "other" << true << ""
+                                                         << "other";
+  QTest::addRow("from a terminal, the current folder as ever") << "other" << false << ""
+                                                               << "work";
+  QTest::addRow("from the menu before any choice, the current folder") << "" << true << ""
+                                                                       << "work";
   QTest::addRow("from the menu, a chosen folder since removed gives the current one")
-      << "entfernt" << true << "work";
+      << "entfernt" << true << ""
+      << "work";
   QTest::addRow("from the menu, a chosen folder now a file gives the current one")
-      << "other/x-rippe.dat" << true << "work";
+      << "other/x-rippe.dat" << true << ""
+      << "work";
+  QTest::addRow("from the menu with a file (the file manager), the file's folder")
+      << "work" << true << "other/Y-rippe.KOO"
+      << "other";
 }
 
 void TestStartFolder::menuStartListsTheFolderChosenLast() {
   QFETCH(QString, remembered);
   QFETCH(bool, fromMenu);
+  QFETCH(QString, path);
   QFETCH(QString, folder);
   TFormFixture fixture(TwoProfiles());
   AddOtherFolder(fixture);
@@ -220,6 +230,7 @@ void TestStartFolder::menuStartListsTheFolderChosenLast() {
   fixture.Folder().Write("settings/velkori.Ini", settings);
   velkori::TCommandLine line;
   line.FromMenu = fromMenu;
+  line.Path = path.isEmpty() ? std::string() : fixture.Folder().File(path.toStdString());
   TDruckForm1& form = fixture.Open(velkori::StartPathFor(line));
   QCOMPARE(form.Folder(), fixture.Folder().File(folder.toStdString()));
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
