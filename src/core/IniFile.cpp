@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <sys/file.h>
@@ -337,7 +338,13 @@ TIniValues TIniFile::ReadSection(const std::string& Section,
 void TIniFile::WriteSection(const std::string& Section, const TIniEntries& Entries) {
   const FolderLock lock(fileName_, LOCK_EX);
   std::string contents;
-  if (!ReadWholeFile(fileName_, contents) && errno != ENOENT) {
+  bool read = false;
+  try {
+    read = ReadWholeFile(fileName_, contents);
+  } catch (const std::bad_alloc&) {
+    throw IniWriteError(fileName_);
+  }
+  if (!read && errno != ENOENT) {
     // An existing file we cannot read must not be replaced by a fresh one.
     throw IniWriteError(fileName_);
   }
@@ -345,6 +352,8 @@ void TIniFile::WriteSection(const std::string& Section, const TIniEntries& Entri
     WriteFileAtomically(fileName_, Rewrite(contents, Section, Entries));
   } catch (const InOutError&) {
     throw IniWriteError(fileName_);
+  } catch (const std::bad_alloc&) {
+    throw IniWriteError(fileName_); // a file too large to rewrite stays as it was
   }
 }
 

@@ -203,7 +203,7 @@ TEST(IniFile, OneReadGivesTheKeysOfTheFirstSection) {
 
 // A settings file far larger than the memory the process may take is read
 // in bounded memory: its values come back and nothing runs out.
-TEST(IniFile, HugeFileIsReadInBoundedMemory) {
+TEST(IniFile, HugeFileIsReadInBoundedMemoryAndNeverLost) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
 #else
@@ -224,15 +224,30 @@ TEST(IniFile, HugeFileIsReadInBoundedMemory) {
     ::setrlimit(RLIMIT_AS, &limit);
     try {
       const TIniValues values = TIniFile(path).ReadSection("Velkori", {"t", "bo", "x"});
-      ::_exit(values.ReadString("t", "") == "250" && values.ReadString("bo", "") == "2,5" ? 0 : 1);
+      if (values.ReadString("t", "") != "250" || values.ReadString("bo", "") != "2,5") {
+        ::_exit(1);
+      }
     } catch (...) {
       ::_exit(2);
+    }
+    // A close cannot rewrite it in that memory: it says so, and loses nothing.
+    try {
+      TIniEntries entries;
+      entries.Add("t", "300");
+      TIniFile(path).WriteSection("Velkori", entries);
+      ::_exit(3);
+    } catch (const IniWriteError&) {
+      ::_exit(0);
+    } catch (...) {
+      ::_exit(4);
     }
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::filesystem::file_size(path), 128u << 20);
+  EXPECT_EQ(dir.Read("v.Ini").substr(0, 26), "[Velkori]\r\nt=250\r\nbo=2,5\r\n");
 #endif
 }
 
