@@ -4,6 +4,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <random>
@@ -68,11 +72,19 @@ std::string FollowLinks(std::string path) {
   }
 }
 
-// The permission bits of the file being replaced, or nothing when it is new.
-// Refuses what a save must not replace: a folder, a pipe or a device, and a
-// file without any write bit, which is read-only even for root (who could
-// otherwise replace it through the rename).
-std::optional<mode_t> ReplacedMode(const std::string& path) {
+// What a save keeps of the file it replaces.
+struct ReplacedFile {
+  mode_t mode;
+  uid_t owner;
+  gid_t group;
+  nlink_t links;
+};
+
+// The file being replaced, or nothing when it is new. Refuses what a save
+// must not replace: a folder, a pipe or a device, and a file without any
+// write bit, which is read-only even for root (who could otherwise replace it
+// through the rename).
+std::optional<ReplacedFile> Replaced(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     return std::nullopt; // a missing target is created
@@ -86,20 +98,87 @@ std::optional<mode_t> ReplacedMode(const std::string& path) {
   if (::access(path.c_str(), W_OK) != 0) {
     InOutError::ThrowFromErrno(errno);
   }
-  return info.st_mode & 07777;
+  return ReplacedFile{info.st_mode & 07777, info.st_uid, info.st_gid, info.st_nlink};
 }
 
-// A short name, so that a target name of the system's full 255 bytes still
-// leaves room for it. Returns -1 with errno set when the folder refuses it.
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporaries carry a tag of the file they stand in for and the process that
+// wrote them, so that a later save of that file knows which ones a killed
+// process left behind: ".velkori-<tag>-<pid>-<n>.tmp". The tag is short, as a
+// target name of the system's full 255 bytes must still leave room for it.
+std::string TemporaryPrefix(const std::string& target) {
+  std::uint32_t hash = 2166136261u; // FNV-1a: stable across runs and versions
+  for (const char c : NameOf(target)) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08x", hash);
+  return std::string(".velkori-") + tag + "-";
+}
+
+bool ProcessIsGone(const std::string& pidText) {
+  if (pidText.empty() || pidText.size() > 9 ||
+      pidText.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  return ::kill(static_cast<pid_t>(std::stoi(pidText)), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporaries of this target whose writer no longer runs. Best
+// effort: what cannot be read or removed stays for a later save.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) {
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 4 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0) {
+      continue;
+    }
+    const std::string rest = name.substr(prefix.size());
+    if (ProcessIsGone(rest.substr(0, rest.find('-')))) {
+      ::unlink((folder + name).c_str());
+    }
+  }
+  ::closedir(listing);
+}
+
+// Returns -1 with errno set when the folder refuses it.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
   static std::mt19937_64 random{std::random_device{}()};
+  const std::string prefix =
+      FolderOf(target) + TemporaryPrefix(target) + std::to_string(::getpid()) + "-";
   for (int attempt = 0;; ++attempt) {
-    temporary = FolderOf(target) + ".velkori-" + std::to_string(random() % 1000000000) + ".tmp";
+    temporary = prefix + std::to_string(random() % 1000000) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST || attempt == 100) {
       return fd;
     }
   }
+}
+
+// Writes everything at the given offset; returns 0 or the errno of the failure.
+int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+    offset += count;
+  }
+  return 0;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -121,22 +200,69 @@ void Sync(int fd) {
   }
 }
 
-// Room for the new bytes, taken before any old byte changes, so that a full
-// disk refuses the save while the old file is still whole.
+// Room for the new bytes, taken before any old byte changes and without
+// changing the file's size, so that a full disk refuses the save while the old
+// file is still whole and a kill leaves no padding. Not posix_fallocate: where
+// the file system cannot reserve, glibc emulates it by reading the file, which
+// a descriptor opened for writing only cannot; there the writes take their
+// chances, and a failure puts the old bytes back.
 void Reserve(int fd, std::size_t size) {
-  if (size == 0) {
+  if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
     return;
   }
-  const int err = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
-  if (err != 0 && err != EOPNOTSUPP) {
-    InOutError::ThrowFromErrno(err); // a file system that cannot reserve leaves it to the write
+  if (errno != EOPNOTSUPP && errno != ENOSYS) {
+    InOutError::ThrowFromErrno(errno);
   }
 }
 
-// The folder refuses a new file in its place but the file itself may be
-// written: it is rewritten where it stands, as the only way to save it at all.
+// The old contents, so that a failed write can put them back; nothing when
+// the user may write the file but not read it.
+std::optional<std::string> ReadBack(int fd, bool readable) {
+  if (!readable) {
+    return std::nullopt;
+  }
+  std::string old;
+  char chunk[65536];
+  for (off_t offset = 0;;) {
+    const ssize_t count = ::pread(fd, chunk, sizeof chunk, offset);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      InOutError::ThrowFromErrno(errno);
+    }
+    if (count == 0) {
+      return old;
+    }
+    old.append(chunk, static_cast<std::size_t>(count));
+    offset += count;
+  }
+}
+
+// Replaces the contents of an open file; returns 0 or the errno of the first failure.
+int Overwrite(int fd, std::string_view bytes) {
+  if (const int err = WriteAllAt(fd, bytes, 0); err != 0) {
+    return err;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    return errno;
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Rewrites the file where it stands: its folder refuses a new file in its
+// place, or other names share it. The room is reserved first; a failure the
+// system reports puts the old bytes back before it is raised. A kill between
+// the write and the truncation can still leave the new bytes followed by the
+// old tail: without a second file there is nothing to rename over it.
 void WriteInPlace(const std::string& path, std::string_view bytes) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  int fd = ::open(path.c_str(), O_RDWR | flags);
+  const bool readable = fd >= 0;
+  if (!readable && (errno == EACCES || errno == EPERM)) {
+    fd = ::open(path.c_str(), O_WRONLY | flags);
+  }
+  Descriptor file(fd);
   if (file.Get() < 0) {
     InOutError::ThrowFromErrno(errno);
   }
@@ -144,12 +270,14 @@ void WriteInPlace(const std::string& path, std::string_view bytes) {
   if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
     InOutError::ThrowFromErrno(EACCES); // it changed since it was checked
   }
+  const std::optional<std::string> old = ReadBack(file.Get(), readable);
   Reserve(file.Get(), bytes.size());
-  WriteAll(file.Get(), bytes);
-  if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
-    InOutError::ThrowFromErrno(errno);
+  if (const int err = Overwrite(file.Get(), bytes); err != 0) {
+    if (old) {
+      [[maybe_unused]] const int restored = Overwrite(file.Get(), *old);
+    }
+    InOutError::ThrowFromErrno(err);
   }
-  Sync(file.Get());
   file.Close();
 }
 
@@ -157,21 +285,31 @@ bool IsRefusal(int err) {
   return err == EACCES || err == EPERM;
 }
 
+// The replacement takes the old file's owner, group and permission bits where
+// the process may set them: root saving a user's file leaves it the user's.
+// What it may not set (another owner, a group it is not in) stays its own.
+void TakeOver(int fd, const ReplacedFile& old) {
+  if (::fchown(fd, old.owner, old.group) != 0) {
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.group);
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  [[maybe_unused]] const int ignored = ::fchmod(fd, old.mode);
+}
+
 // Returns false, with the temporary file gone, when the folder lets the user
 // create files but not replace this one: a folder with the sticky bit (as
 // /tmp has) guards another user's file even when the user may write it.
-bool WriteThroughTemporary(const std::string& target, std::optional<mode_t> mode, Descriptor& file,
-                           const std::string& temporary, std::string_view bytes) {
+bool WriteThroughTemporary(const std::string& target, const std::optional<ReplacedFile>& old,
+                           Descriptor& file, const std::string& temporary, std::string_view bytes) {
   try {
-    if (mode) {
-      // Best effort: a file system with fixed modes keeps its own.
-      [[maybe_unused]] const int ignored = ::fchmod(file.Get(), *mode);
+    if (old) {
+      TakeOver(file.Get(), *old);
     }
     WriteAll(file.Get(), bytes);
     Sync(file.Get());
     file.Close();
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-      if (mode && IsRefusal(errno)) {
+      if (old && IsRefusal(errno)) {
         ::unlink(temporary.c_str());
         return false;
       }
@@ -188,14 +326,20 @@ bool WriteThroughTemporary(const std::string& target, std::optional<mode_t> mode
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = FollowLinks(path);
-  const std::optional<mode_t> mode = ReplacedMode(target);
+  const std::optional<ReplacedFile> old = Replaced(target);
+  RemoveStaleTemporaries(target);
+  // A file with other names is written where it stands, so that every name sees the save.
+  if (old && old->links > 1) {
+    WriteInPlace(target, bytes);
+    return;
+  }
   std::string temporary;
   Descriptor file(CreateTemporaryBeside(target, temporary));
-  if (file.Get() < 0 && !(mode && IsRefusal(errno))) {
+  if (file.Get() < 0 && !(old && IsRefusal(errno))) {
     InOutError::ThrowFromErrno(errno);
   }
   // Where the folder refuses, the file the user may write is saved in place.
-  if (file.Get() < 0 || !WriteThroughTemporary(target, mode, file, temporary, bytes)) {
+  if (file.Get() < 0 || !WriteThroughTemporary(target, old, file, temporary, bytes)) {
     WriteInPlace(target, bytes);
   }
 }

@@ -45,9 +45,24 @@ bool FolderWritable(const std::string& Folder) {
   return ::access(Folder.c_str(), W_OK | X_OK) == 0;
 }
 
-std::string SettingsFilePath(const TSettingsPlaces& Places, TFolderWritable Writable) {
+bool FileWritable(const std::string& File) {
+  return ::access(File.c_str(), W_OK) == 0;
+}
+
+bool InSystemFolder(const std::string& ProgramFile) {
+  for (const char* system : {"/usr/", "/bin/", "/sbin/", "/opt/", "/snap/", "/app/", "/nix/"}) {
+    if (ProgramFile.rfind(system, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string SettingsFilePath(const TSettingsPlaces& Places, TFolderWritable Writable,
+                             TFileWritable WritableFile) {
   const std::string beside = ChangeFileExt(Places.ProgramFile, ".Ini");
-  if (Exists(beside) || Writable(FolderOf(beside))) {
+  if (!InSystemFolder(Places.ProgramFile) &&
+      (Exists(beside) ? WritableFile(beside) : Writable(FolderOf(beside)))) {
     return beside;
   }
   // Relative values are invalid by the XDG rules and are ignored.
@@ -55,6 +70,15 @@ std::string SettingsFilePath(const TSettingsPlaces& Places, TFolderWritable Writ
                                  ? Places.XdgConfigHome
                                  : Places.Home + "/.config";
   return config + "/velkori/velkori.Ini";
+}
+
+std::string SettingsSource(const TSettingsPlaces& Places, const std::string& SettingsFile) {
+  const std::string beside = ChangeFileExt(Places.ProgramFile, ".Ini");
+  return !Exists(SettingsFile) && Exists(beside) ? beside : SettingsFile;
+}
+
+std::string SettingsSourceFor(const std::string& SettingsFile) {
+  return SettingsSource(CurrentSettingsPlaces(), SettingsFile);
 }
 
 TSettingsPlaces CurrentSettingsPlaces() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,6 +162,133 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     text += "\r\n";
   }
   return text;
+}
+
+namespace {
+
+// Collects the lines of a text handed over in chunks.
+class LineCollector {
+public:
+  LineCollector(std::size_t keep, const std::function<bool(const TLineHead&)>& visit)
+      : keep_(keep), visit_(visit) {}
+
+  // Returns false once the visitor stops or the text ends at a byte 26.
+  // Searches with memchr, so that a huge file costs little more than its reading.
+  bool Feed(std::string_view chunk) {
+    const char* at = chunk.data();
+    const char* const end = at + chunk.size();
+    NextOf next{at, end};
+    while (at < end) {
+      if (afterCr_ && *at == '\n') {
+        ++at; // the LF of a CR LF
+      }
+      afterCr_ = false;
+      const char* stop = next.Stop(at);
+      Append(std::string_view(at, static_cast<std::size_t>(stop - at)));
+      if (stop == end) {
+        return true;
+      }
+      if (*stop == kEndOfText) {
+        return false;
+      }
+      afterCr_ = *stop == '\r';
+      at = stop + 1;
+      if (!EndLine()) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // A last line without an ending counts when it holds anything.
+  void Finish() {
+    if (started_ && !stopped_) {
+      EndLine();
+    }
+  }
+
+private:
+  // The next CR, LF or byte 26 of a chunk; each is searched again only once passed.
+  struct NextOf {
+    const char* begin;
+    const char* end;
+    const char* found[3] = {nullptr, nullptr, nullptr};
+    const char* Stop(const char* from) {
+      const char* nearest = end;
+      constexpr char kStops[3] = {'\r', '\n', kEndOfText};
+      for (int i = 0; i < 3; ++i) {
+        if (found[i] == nullptr || (found[i] < from && found[i] != end)) {
+          const void* hit = std::memchr(from, kStops[i], static_cast<std::size_t>(end - from));
+          found[i] = hit != nullptr ? static_cast<const char*>(hit) : end;
+        }
+        nearest = std::min(nearest, found[i]);
+      }
+      return nearest;
+    }
+  };
+
+  void Append(std::string_view part) {
+    if (part.empty()) {
+      return;
+    }
+    started_ = true;
+    const std::size_t room = keep_ - std::min(keep_, head_.size());
+    head_.append(part.substr(0, room));
+    cut_ = cut_ || part.size() > room;
+    const std::size_t last = part.find_last_not_of(" \t");
+    if (last != std::string_view::npos) {
+      lastNonBlank_ = part[last];
+    }
+  }
+
+  bool EndLine() {
+    const bool more = visit_(TLineHead{head_, cut_, lastNonBlank_});
+    stopped_ = !more;
+    head_.clear();
+    cut_ = false;
+    started_ = false;
+    lastNonBlank_ = 0;
+    return more;
+  }
+
+  std::size_t keep_;
+  const std::function<bool(const TLineHead&)>& visit_;
+  std::string head_;
+  bool cut_ = false;
+  bool started_ = false;
+  bool afterCr_ = false;
+  bool stopped_ = false;
+  char lastNonBlank_ = 0;
+};
+
+} // namespace
+
+bool ScanLines(const std::string& path, std::size_t Keep,
+               const std::function<bool(const TLineHead&)>& Visit) {
+  std::size_t size = 0;
+  const int fd = OpenForReading(path, size);
+  if (fd < 0) {
+    return false;
+  }
+  LineCollector lines(Keep, Visit);
+  std::string chunk(std::min<std::size_t>(size, 1 << 16), '\0');
+  bool more = true;
+  while (more && size > 0) {
+    const ssize_t count = ReadSome(fd, chunk.data(), std::min(chunk.size(), size));
+    if (count < 0) {
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (count == 0) {
+      break; // the file was cut short while being read
+    }
+    size -= static_cast<std::size_t>(count);
+    more = lines.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+  }
+  lines.Finish();
+  ::close(fd);
+  return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {

@@ -2,6 +2,7 @@
 // 8-bit text files: a byte 26 (Ctrl-Z) ends the data when reading, and every
 // line written ends with CR LF.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,21 @@ private:
 std::vector<std::string> SplitLines(std::string_view bytes);
 // The lines joined, each ended with CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// One line as a bounded reader sees it: its first bytes, whether more
+// followed, and its last byte that is not a blank or tab (0 when none).
+struct TLineHead {
+  std::string_view Head;
+  bool Cut;
+  char LastNonBlank;
+};
+
+// Reads a regular file line by line up to its first byte 26, as SplitLines
+// splits it, keeping at most Keep bytes of each line, so that a file of any
+// size takes bounded memory. Visit returns false to stop early. Returns false
+// with errno set when the file cannot be read.
+bool ScanLines(const std::string& path, std::size_t Keep,
+               const std::function<bool(const TLineHead&)>& Visit);
 
 // Reads a whole regular file, as much as it held when opened. Returns false
 // with errno set when it cannot be read.

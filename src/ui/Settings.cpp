@@ -10,10 +10,25 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <optional>
+#include <vector>
 
 namespace {
 
 const std::string kSection = "Velkori";
+
+// The keys of the section, in the order a close writes them.
+namespace Key {
+const std::string Font = "Schrift";
+const std::string Title = "Titel";
+const std::string Chord = "t";
+const std::string SkinTop = "bo";
+const std::string SkinBottom = "bu";
+// Written only once a folder has been chosen, so that a first start leaves
+// the five classic keys alone.
+const std::string Folder = "Ordner";
+} // namespace Key
+const std::vector<std::string> kKeys = {Key::Font, Key::Title, Key::Chord, Key::SkinTop,
+                                        Key::SkinBottom};
 
 std::string Bytes(const QString& text) {
   return text.toStdString();
@@ -23,20 +38,16 @@ std::string Bytes(const QString& text) {
 // value goes back byte for byte even when it is not UTF-8.
 constexpr char kReadBytes[] = "velkoriReadBytes";
 
-void ReadText(const velkori::TIniFile& ini, const char* key, QLineEdit* edit) {
-  const std::string bytes = ini.ReadString(kSection, key, Bytes(edit->text()));
+void ReadText(const velkori::TIniValues& ini, const std::string& key, QLineEdit* edit) {
+  const std::string bytes = ini.ReadString(key, Bytes(edit->text()));
   edit->setText(velkori::ShownText(bytes));
   edit->setProperty(kReadBytes, QByteArray::fromStdString(bytes));
 }
 
-void WriteText(velkori::TIniFile& ini, const char* key, const QLineEdit* edit) {
+void AddText(velkori::TIniEntries& entries, const std::string& key, const QLineEdit* edit) {
   const std::string read = edit->property(kReadBytes).toByteArray().toStdString();
-  ini.WriteString(kSection, key, velkori::BytesToStore(Bytes(edit->text()), read));
+  entries.Add(key, velkori::BytesToStore(Bytes(edit->text()), read));
 }
-
-// Written only once a folder has been chosen, so that a first start leaves
-// the five classic keys alone.
-const char* const kFolderKey = "Ordner";
 
 // A value reads back cut to this many bytes.
 constexpr std::size_t kLongestValue = 1023;
@@ -62,36 +73,42 @@ std::string SettingsFileName() {
 }
 
 void ReadSettings(const std::string& FileName, const TSettingsControls& Controls) {
-  const velkori::TIniFile ini(FileName);
-  const int font = ini.ReadInteger(kSection, "Schrift", Controls.Font->currentIndex());
+  // Read once: a huge or hostile file costs one pass in bounded memory.
+  const velkori::TIniValues ini =
+      velkori::TIniFile(velkori::SettingsSourceFor(FileName)).ReadSection(kSection, kKeys);
+  const int font = ini.ReadInteger(Key::Font, Controls.Font->currentIndex());
   // An index outside the list leaves no font selected.
   Controls.Font->setCurrentIndex(font >= 0 && font < Controls.Font->count() ? font : -1);
-  Controls.Title->setChecked(ini.ReadBool(kSection, "Titel", Controls.Title->isChecked()));
-  ReadText(ini, "t", Controls.Chord);
-  ReadText(ini, "bo", Controls.SkinTop);
-  ReadText(ini, "bu", Controls.SkinBottom);
+  Controls.Title->setChecked(ini.ReadBool(Key::Title, Controls.Title->isChecked()));
+  ReadText(ini, Key::Chord, Controls.Chord);
+  ReadText(ini, Key::SkinTop, Controls.SkinTop);
+  ReadText(ini, Key::SkinBottom, Controls.SkinBottom);
 }
 
 void WriteSettings(const std::string& FileName, const TSettingsControls& Controls,
                    const std::string& ChosenFolder) {
   velkori::CreateFoldersAbove(FileName); // the configuration folder on the first close
-  velkori::TIniFile ini(FileName);
+  velkori::TIniEntries entries;
   if (Controls.Font->count() > 0) {
-    ini.WriteInteger(kSection, "Schrift", Controls.Font->currentIndex());
+    entries.AddInteger(Key::Font, Controls.Font->currentIndex());
   } else {
     // A font list that could not be filled says nothing about the stored
-    // font: it is written back as it was, in its place.
-    ini.WriteString(kSection, "Schrift", ini.ReadString(kSection, "Schrift", "-1"));
+    // font: it stays as it was, in its place.
+    entries.Keep(Key::Font, "-1");
   }
-  ini.WriteBool(kSection, "Titel", Controls.Title->isChecked());
-  WriteText(ini, "t", Controls.Chord);
-  WriteText(ini, "bo", Controls.SkinTop);
-  WriteText(ini, "bu", Controls.SkinBottom);
+  entries.AddBool(Key::Title, Controls.Title->isChecked());
+  AddText(entries, Key::Chord, Controls.Chord);
+  AddText(entries, Key::SkinTop, Controls.SkinTop);
+  AddText(entries, Key::SkinBottom, Controls.SkinBottom);
   if (const auto folder = FolderValue(ChosenFolder)) {
-    ini.WriteString(kSection, kFolderKey, *folder);
+    entries.Add(Key::Folder, *folder);
   }
+  // All keys in one replacement: two copies closing at once leave one copy's set.
+  velkori::TIniFile(FileName).WriteSection(kSection, entries);
 }
 
 std::string ReadChosenFolder(const std::string& FileName) {
-  return velkori::TIniFile(FileName).ReadString(kSection, kFolderKey, "");
+  return velkori::TIniFile(velkori::SettingsSourceFor(FileName))
+      .ReadSection(kSection, {Key::Folder})
+      .ReadString(Key::Folder, "");
 }

@@ -18,10 +18,13 @@ struct TSettingsControls {
 // the user's configuration folder.
 std::string SettingsFileName();
 
-// Each read falls back to the control's current value.
+// Each read falls back to the control's current value. Where the file does
+// not exist yet, the one an earlier run left beside the program is read.
 void ReadSettings(const std::string& FileName, const TSettingsControls& Controls);
-// Raises IniWriteError on the first key that cannot be written. ChosenFolder:
-// the folder chosen in this run ("Ordner"); empty leaves the stored one as it is.
+// Writes all keys in one replacement of the file; raises IniWriteError when
+// it cannot be written, and then the file keeps all its old values.
+// ChosenFolder: the folder chosen in this run ("Ordner"); empty leaves the
+// stored one as it is.
 void WriteSettings(const std::string& FileName, const TSettingsControls& Controls,
                    const std::string& ChosenFolder = {});
 

@@ -7,10 +7,15 @@
 #include "support/Unprivileged.h"
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velkori;
 namespace fs = std::filesystem;
@@ -38,6 +43,69 @@ struct stat StatOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
   return info;
+}
+
+// A save run by the probe program in a process of its own: as nobody when
+// the test runs as root, with the given VELKORI_FAIL_* settings preloaded.
+struct ProbeRun {
+  std::string output; // "ok" or the error's message
+  int signal = 0;     // what ended (or stopped) it
+  pid_t stopped = 0;  // a probe stopped part-way, still to be killed
+};
+
+ProbeRun RunProbe(const std::string& target, const std::string& bytes,
+                  const std::vector<std::string>& failure, bool unprivileged) {
+  int channel[2];
+  EXPECT_EQ(::pipe(channel), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(channel[1], STDOUT_FILENO);
+    ::close(channel[0]);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (unprivileged && ::geteuid() == 0 &&
+        (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+         ::setuid(nobody->pw_uid) != 0)) {
+      ::_exit(3);
+    }
+    std::vector<std::string> env = failure;
+    env.push_back(std::string("LD_PRELOAD=") + VELKORI_FAIL_CALLS);
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    const char* args[] = {VELKORI_SAVE_PROBE, target.c_str(), bytes.c_str(), nullptr};
+    ::execve(VELKORI_SAVE_PROBE, const_cast<char* const*>(args), envp.data());
+    ::_exit(4);
+  }
+  ::close(channel[1]);
+  ProbeRun run;
+  int status = 0;
+  ::waitpid(child, &status, WUNTRACED);
+  if (WIFSTOPPED(status)) {
+    run.signal = WSTOPSIG(status);
+    run.stopped = child;
+    ::close(channel[0]);
+    return run;
+  }
+  char chunk[256];
+  for (ssize_t count = 0; (count = ::read(channel[0], chunk, sizeof chunk)) > 0;) {
+    run.output.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(channel[0]);
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return run;
+}
+
+std::set<std::string> Temporaries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const std::string& name : Entries(folder)) {
+    if (name.rfind(".velkori-", 0) == 0) {
+      names.insert(name);
+    }
+  }
+  return names;
 }
 
 } // namespace
@@ -215,4 +283,133 @@ TEST(WriteFileAtomically, AnotherUsersFileInAStickyFolderIsWrittenInPlace) {
   EXPECT_EQ(dir.Read("shared/rib.dxf"), "new drawing");
   EXPECT_EQ(StatOf(path).st_uid, 0u);
   EXPECT_EQ(Entries(folder), std::set<std::string>{"rib.dxf"});
+}
+
+// The in-place save with a call that fails as a broken or full disk would:
+// the error is reported and the file holds its old bytes, neither padded nor
+// followed by the old tail.
+TEST(WriteFileAtomically, FailedInPlaceSaveLeavesTheOldFile) {
+  struct Case {
+    const char* row;
+    const char* call;
+    int error;
+    const char* message;
+  } cases[] = {
+      {"write fails", "write", EIO, "I/O-Fehler 5"},
+      {"disk full while writing", "write", ENOSPC, "Kapazität der Diskette/Festplatte erschöpft"},
+      {"truncation fails", "ftruncate", EIO, "I/O-Fehler 5"},
+      {"reservation fails", "fallocate", ENOSPC, "Kapazität der Diskette/Festplatte erschöpft"},
+      {"flush to disk fails", "fsync", EIO, "I/O-Fehler 5"},
+  };
+  const std::string old = "old drawing, of middle length";
+  for (const Case& c : cases) {
+    for (const std::string& bytes : {std::string("short"), std::string(5000, 'n')}) {
+      SCOPED_TRACE(std::string(c.row) + ", new size " + std::to_string(bytes.size()));
+      test::TempDir dir;
+      const std::string folder = test::UnprivilegedFolder(dir, "locked");
+      const std::string path = dir.Write("locked/rib.dxf", old);
+      test::HandOver(path);
+      test::Lock(folder);
+      const ProbeRun run = RunProbe(path, bytes,
+                                    {std::string("VELKORI_FAIL_CALL=") + c.call,
+                                     "VELKORI_FAIL_ERRNO=" + std::to_string(c.error)},
+                                    true);
+      EXPECT_EQ(run.output, c.message);
+      EXPECT_EQ(dir.Read("locked/rib.dxf"), old);
+      EXPECT_EQ(Entries(folder), std::set<std::string>{"rib.dxf"});
+    }
+  }
+}
+
+// glibc emulates a reservation the file system cannot make by reading the
+// file: the in-place save must not depend on it.
+TEST(WriteFileAtomically, InPlaceSaveWorksWhereRoomCannotBeReserved) {
+  test::TempDir dir;
+  const std::string folder = test::UnprivilegedFolder(dir, "locked");
+  const std::string path = dir.Write("locked/rib.dxf", "old");
+  test::HandOver(path);
+  test::Lock(folder);
+  EXPECT_EQ(RunProbe(path, "a longer new drawing", {"VELKORI_FAIL_CALL=nofallocate"}, true).output,
+            "ok");
+  EXPECT_EQ(dir.Read("locked/rib.dxf"), "a longer new drawing");
+}
+
+TEST(WriteFileAtomically, RootKeepsTheOwnerOfAUsersFile) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to save another user's file";
+  }
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  test::TempDir dir;
+  test::UnprivilegedFolder(dir, "home");
+  const std::string path = dir.Write("home/rib.dxf", "the user's drawing");
+  ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ::chmod(path.c_str(), 0640);
+  WriteFileAtomically(path, "saved by root");
+  const struct stat info = StatOf(path);
+  EXPECT_EQ(info.st_uid, nobody->pw_uid);
+  EXPECT_EQ(info.st_gid, nobody->pw_gid);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Read("home/rib.dxf"), "saved by root");
+  // The user can still read and save it.
+  EXPECT_EQ(test::ReportUnprivileged([&] {
+              WriteFileAtomically(path, "saved by the user");
+              return std::string("saved");
+            }),
+            "saved");
+  EXPECT_EQ(dir.Read("home/rib.dxf"), "saved by the user");
+}
+
+TEST(WriteFileAtomically, EveryNameOfAHardLinkedFileSeesTheSave) {
+  test::TempDir dir;
+  const std::string path = dir.Write("rib.dxf", "old drawing, with a long tail");
+  fs::create_hard_link(path, dir.File("copy.dxf"));
+  WriteFileAtomically(path, "new drawing");
+  EXPECT_EQ(dir.Read("rib.dxf"), "new drawing");
+  EXPECT_EQ(dir.Read("copy.dxf"), "new drawing");
+  EXPECT_EQ(StatOf(path).st_ino, StatOf(dir.File("copy.dxf")).st_ino);
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"copy.dxf", "rib.dxf"}));
+  // Safe in place as well: a failed write leaves both names the old drawing.
+  EXPECT_EQ(RunProbe(path, "another", {"VELKORI_FAIL_CALL=ftruncate"}, false).output,
+            "I/O-Fehler 5");
+  EXPECT_EQ(dir.Read("copy.dxf"), "new drawing");
+}
+
+// A save killed before its rename leaves its temporary; the next save of the
+// same file removes it once its writer is gone, and leaves alone those of
+// other files and of saves still running.
+TEST(WriteFileAtomically, NextSaveRemovesTemporariesOfKilledSaves) {
+  test::TempDir dir;
+  const std::string rib = dir.Write("rib.dxf", "old");
+  const std::string other = dir.Write("other.dxf", "old");
+  const std::vector<std::string> killAtFlush = {"VELKORI_FAIL_CALL=fsync",
+                                                "VELKORI_FAIL_SIGNAL=" + std::to_string(SIGKILL)};
+  EXPECT_EQ(RunProbe(rib, "killed", killAtFlush, false).signal, SIGKILL);
+  const std::set<std::string> killedRib = Temporaries(dir.Path());
+  EXPECT_EQ(RunProbe(other, "killed", killAtFlush, false).signal, SIGKILL);
+  EXPECT_EQ(killedRib.size(), 1u);
+  EXPECT_EQ(Temporaries(dir.Path()).size(), 2u);
+
+  // A save of rib.dxf that is still running (stopped before its rename).
+  const ProbeRun running = RunProbe(
+      rib, "running", {"VELKORI_FAIL_CALL=fsync", "VELKORI_FAIL_SIGNAL=" + std::to_string(SIGSTOP)},
+      false);
+  const std::set<std::string> whileRunning = Temporaries(dir.Path());
+  WriteFileAtomically(rib, "saved");
+  const std::set<std::string> afterSave = Temporaries(dir.Path());
+  if (running.stopped != 0) {
+    ::kill(running.stopped, SIGKILL);
+    ::waitpid(running.stopped, nullptr, 0);
+  }
+  EXPECT_NE(running.stopped, 0);
+  EXPECT_EQ(whileRunning.size(), 2u); // the other file's and the running save's
+  EXPECT_FALSE(whileRunning.count(*killedRib.begin()));
+  EXPECT_EQ(afterSave, whileRunning);
+  EXPECT_EQ(dir.Read("rib.dxf"), "saved");
+  EXPECT_EQ(dir.Read("other.dxf"), "old");
+
+  WriteFileAtomically(rib, "saved again");
+  EXPECT_EQ(Temporaries(dir.Path()).size(), 1u); // the other file's
+  WriteFileAtomically(other, "saved");
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"other.dxf", "rib.dxf"}));
 }

@@ -71,3 +71,46 @@ TEST(SettingsLocation, FirstWriteCreatesThePrivateFolders) {
   ASSERT_EQ(::stat(dir.File("home").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0755u);
 }
+
+// Run as root too, an installed program never settles beside itself: the
+// folder root may write is no reason to keep one file for every user there.
+TEST(SettingsLocation, InstalledProgramNeverKeepsItsSettingsBesideItself) {
+  struct Case {
+    const char* program;
+    bool system;
+  } cases[] = {
+      {"/usr/bin/velkori", true},         {"/usr/local/bin/velkori", true},
+      {"/opt/velkori/bin/velkori", true}, {"/bin/velkori", true},
+      {"/home/u/bin/velkori", false},     {"/srv/build/src/velkori", false},
+      {"/usrx/bin/velkori", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(InSystemFolder(c.program), c.system);
+    const std::string expected =
+        c.system ? "/xdg/velkori/velkori.Ini" : std::string(c.program) + ".Ini";
+    EXPECT_EQ(SettingsFilePath({c.program, "/xdg", "/home/u"}, Writable), expected);
+  }
+}
+
+// A settings file beside a copy in the user's folder that this user may not
+// write (another user's, say root's): the user's own file takes over, starting
+// from the values beside the program until it exists.
+TEST(SettingsLocation, UnwritableFileBesideTheProgramGivesWayToTheUsersOwn) {
+  test::TempDir dir;
+  const std::string program = dir.File("velkori");
+  const std::string beside = dir.Write("velkori.Ini", "[Velkori]\r\nt=300\r\n");
+  const TSettingsPlaces places{program, dir.File("cfg"), dir.Path()};
+  const std::string own = dir.File("cfg/velkori/velkori.Ini");
+  EXPECT_EQ(SettingsFilePath(places, Writable, ReadOnly), own);
+  EXPECT_EQ(SettingsFilePath(places, Writable, Writable), beside);
+  // Read from beside the program while the user has no file of their own yet.
+  EXPECT_EQ(SettingsSource(places, own), beside);
+  EXPECT_EQ(SettingsSource(places, beside), beside);
+  CreateFoldersAbove(own);
+  dir.Write("cfg/velkori/velkori.Ini", "[Velkori]\r\n");
+  EXPECT_EQ(SettingsSource(places, own), own);
+  // No file anywhere: read nothing, write the user's own.
+  EXPECT_EQ(SettingsSource({dir.File("other"), "", dir.Path()}, dir.File("none.Ini")),
+            dir.File("none.Ini"));
+}

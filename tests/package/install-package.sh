@@ -31,10 +31,13 @@ case "${1:-}" in
       exit 0
     fi
     if known; then
+      # What an earlier version, run as root, left beside the program: the purge takes it.
+      printf '[Velkori]\r\nt=300\r\n' >/usr/bin/velkori.Ini
       apt_get remove -y -q --purge velkori
     fi
     rm -f "$marker"
-    if known || [ -e /usr/bin/velkori ] || [ -e /usr/share/applications/de.quelmar.Velkori.desktop ]; then
+    if known || [ -e /usr/bin/velkori ] || [ -e /usr/bin/velkori.Ini ] ||
+      [ -e /usr/share/applications/de.quelmar.Velkori.desktop ]; then
       echo "velkori is still on the machine after its removal" >&2
       exit 1
     fi

@@ -31,6 +31,9 @@ void TestSettings::valuesComeBackWithTheBytesTheyWereReadWith_data() {
   QTest::newRow("values in UTF-8") << utf8 << QString() << utf8;
   QTest::newRow("a byte-order mark before the section")
       << QByteArray("\xEF\xBB\xBF") + latin1 << QString() << QByteArray("\xEF\xBB\xBF") + latin1;
+  const QByteArray afterEnd = QByteArray("\x1a[Other]\r\nx=1\r\n\x1a\n", 17);
+  QTest::newRow("what follows a byte 26 stays") << latin1 + afterEnd << QString()
+                                                << latin1 + afterEnd;
   QTest::newRow("a changed value is written as typed, the others as read")
       << latin1 << QStringLiteral("3µ")
       << QByteArray("[Velkori]\r\nSchrift=-1\r\nTitel=0\r\nt=2\xB5\r\nbo=3\xC2\xB5\r\n"
