@@ -5,6 +5,7 @@
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
+#include "vector/HeadlessExport.h"
 
 #include <iostream>
 #include <memory>
@@ -26,7 +27,8 @@ int AnswerWithoutWindow(const velkori::TCommandLine& line) {
   case TAction::Refuse:
     std::cerr << "velkori: " << line.Error << "\n" << velkori::UsageText();
     return 2;
-  case TAction::Run: break;
+  case TAction::Run:
+  case TAction::Export: break; // handled before the application exists
   }
   return -1;
 }
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
   if (early.Action == velkori::TCommandLine::TAction::Help ||
       early.Action == velkori::TCommandLine::TAction::Version) {
     return AnswerWithoutWindow(early);
+  }
+  if (early.Action == velkori::TCommandLine::TAction::Export) {
+    return velkori::vec::RunHeadlessExport(early.ExportTo, early.Path, std::cerr);
   }
   velkori::TApplication application(argc, argv); // takes Qt's own options out of argv
   const velkori::TCommandLine line = velkori::ParseCommandLine(Arguments(argc, argv));

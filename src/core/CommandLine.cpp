@@ -19,8 +19,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   TCommandLine line;
   std::string refusal;
   bool optionsEnded = false;
+  bool exportNext = false;
   for (const std::string& argument : Arguments) {
-    if (!optionsEnded && argument == "--") {
+    if (exportNext) {
+      exportNext = false;
+      line.ExportTo = argument;
+      if (argument.empty() && refusal.empty())
+        refusal = "--export braucht eine Ausgabedatei";
+    } else if (!optionsEnded && argument == "--") {
       optionsEnded = true; // a folder whose name starts with "-" may follow
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       return Answer(TCommandLine::TAction::Help);
@@ -28,6 +34,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       return Answer(TCommandLine::TAction::Version);
     } else if (!refusal.empty()) {
       continue;
+    } else if (!optionsEnded && argument == "--export") {
+      if (line.Action == TCommandLine::TAction::Export)
+        refusal = "--export nur einmal möglich";
+      line.Action = TCommandLine::TAction::Export;
+      exportNext = true;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
       refusal = "unbekannte Option " + argument;
     } else if (argument.empty()) {
@@ -38,6 +49,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       line.Path = argument;
     }
   }
+  if (refusal.empty() && line.Action == TCommandLine::TAction::Export &&
+      (exportNext || line.Path.empty()))
+    refusal = "--export braucht eine Ausgabedatei und eine Rippensatzdatei";
   return refusal.empty() ? line : Answer(TCommandLine::TAction::Refuse, refusal);
 }
 
@@ -47,6 +61,10 @@ std::string UsageText() {
          "\n"
          "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
+         "  RIPPENSATZ    öffnet den Rippensatz (.vrs) im Rippensatz-Dialog\n"
+         "  --export AUSGABE RIPPENSATZ\n"
+         "                schreibt die Rippen als SVG oder DXF (nach der Endung von\n"
+         "                AUSGABE), ohne Fenster\n"
          "  -h, --help    zeigt diesen Text\n"
          "  --version     zeigt die Version\n";
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The command line: velkori [ORDNER | PROFILDATEI], --help, --version.
+// The command line: velkori [ORDNER | PROFILDATEI | RIPPENSATZ], --help, --version,
+// --export AUSGABE RIPPENSATZ.
 #include <string>
 #include <vector>
 
 namespace velkori {
 
 struct TCommandLine {
-  enum class TAction { Run, Help, Version, Refuse };
+  enum class TAction { Run, Help, Version, Refuse, Export };
   TAction Action = TAction::Run;
-  std::string Path;  // Run: the folder or profile file to list; empty for the current folder
-  std::string Error; // Refuse: why, in German
+  std::string Path;     // Run: the folder or file to open; empty for the current folder.
+                        // Export: the rib-set file
+  std::string ExportTo; // Export: the file to write
+  std::string Error;    // Refuse: why, in German
 };
 
 // Arguments: those after the program name, once Qt has taken its own.
