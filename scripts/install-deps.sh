@@ -6,6 +6,7 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
+  libpolyclipping-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libcups2-dev libxcb1-dev
   fonts-liberation2 locales
 )

@@ -5,6 +5,9 @@
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
+#include "vector/HeadlessExport.h"
+
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -26,7 +29,8 @@ int AnswerWithoutWindow(const velkori::TCommandLine& line) {
   case TAction::Refuse:
     std::cerr << "velkori: " << line.Error << "\n" << velkori::UsageText();
     return 2;
-  case TAction::Run: break;
+  case TAction::Run:
+  case TAction::Export: break; // handled before the application exists
   }
   return -1;
 }
@@ -38,6 +42,9 @@ int main(int argc, char** argv) {
   const velkori::TCommandLine line = velkori::ParseCommandLine(Arguments(argc, argv));
   if (const int code = AnswerWithoutWindow(line); code >= 0) {
     return code;
+  }
+  if (line.Action == velkori::TCommandLine::TAction::Export) {
+    return velkori::vec::RunHeadlessExport(line.ExportTo, line.Path, std::cerr);
   }
   // Qt reads only its own options: a path, or anything after "--", never
   // reaches its option parsing.
@@ -56,6 +63,9 @@ int main(int argc, char** argv) {
   DruckForm1 = mainWindow.get();
   AboutBox = new TAboutBox(DruckForm1);
   DruckForm1->show();
+  if (velkori::IsRibSetFile(line.Path)) {
+    QTimer::singleShot(0, DruckForm1, [path = line.Path] { DruckForm1->OpenRibSet(path); });
+  }
   const int result = QApplication::exec();
   AboutBox = nullptr; // owned by the main window
   return result;

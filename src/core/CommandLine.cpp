@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "core/AsciiCase.h"
 #include "core/Version.h"
 
 #include <algorithm>
@@ -66,8 +67,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   TCommandLine line;
   std::string refusal;
   bool optionsEnded = false;
+  bool exportNext = false;
   for (std::size_t i = 0; i < Arguments.size(); ++i) {
     const std::string& argument = Arguments[i];
+    if (exportNext) {
+      exportNext = false;
+      line.ExportTo = argument;
+      if (argument.empty() && refusal.empty())
+        refusal = "--export braucht eine Ausgabedatei";
+      continue;
+    }
     const TQtOption qt = optionsEnded ? TQtOption::None : QtOption(argument);
     if (!optionsEnded && argument == "--") {
       optionsEnded = true; // a folder whose name starts with "-" may follow
@@ -84,6 +93,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       line.FromMenu = true;
     } else if (!refusal.empty()) {
       continue;
+    } else if (!optionsEnded && argument == "--export") {
+      if (line.Action == TCommandLine::TAction::Export)
+        refusal = "--export nur einmal möglich";
+      line.Action = TCommandLine::TAction::Export;
+      exportNext = true;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
       refusal = "unbekannte Option " + argument;
     } else if (argument.empty()) {
@@ -94,7 +108,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       line.Path = argument;
     }
   }
+  if (refusal.empty() && line.Action == TCommandLine::TAction::Export &&
+      (exportNext || line.Path.empty()))
+    refusal = "--export braucht eine Ausgabedatei und eine Rippensatzdatei";
   return refusal.empty() ? line : Answer(TCommandLine::TAction::Refuse, refusal);
+}
+
+bool IsRibSetFile(const std::string& Path) {
+  return Path.size() > 4 &&
+         SameIgnoringCase(std::string_view(Path).substr(Path.size() - 4), ".vrs");
 }
 
 std::string UsageText() {
@@ -103,9 +125,13 @@ std::string UsageText() {
          "\n"
          "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
+         "  RIPPENSATZ    öffnet den Rippensatz (.vrs) im Rippensatz-Dialog\n"
          "  --menu        ohne Pfad: listet den zuletzt gewählten Ordner\n"
          "                (so startet der Eintrag im Anwendungsmenü)\n"
          "  --            beendet die Optionen; ein Pfad danach darf mit - beginnen\n"
+         "  --export AUSGABE RIPPENSATZ\n"
+         "                schreibt die Rippen als SVG oder DXF (nach der Endung von\n"
+         "                AUSGABE), ohne Fenster\n"
          "  -h, --help    zeigt diesen Text\n"
          "  --version     zeigt die Version\n"
          "\n"

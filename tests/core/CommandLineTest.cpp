@@ -25,6 +25,29 @@ TEST(CommandLine, ArgumentsAndOptions) {
       {"unknown option", {"--drucken"}, TAction::Refuse, "", "unbekannte Option --drucken"},
       {"two paths", {"a", "b"}, TAction::Refuse, "", "nur ein Ordner oder eine Datei möglich"},
       {"empty path", {""}, TAction::Refuse, "", "leerer Pfad"},
+      {"a rib set opens", {"fluegel.vrs"}, TAction::Run, "fluegel.vrs", ""},
+      {"export", {"--export", "a.svg", "f.vrs"}, TAction::Export, "f.vrs", ""},
+      {"export after the file", {"f.vrs", "--export", "a.dxf"}, TAction::Export, "f.vrs", ""},
+      {"export without input",
+       {"--export", "a.svg"},
+       TAction::Refuse,
+       "",
+       "--export braucht eine Ausgabedatei und eine Rippensatzdatei"},
+      {"export without anything",
+       {"--export"},
+       TAction::Refuse,
+       "",
+       "--export braucht eine Ausgabedatei und eine Rippensatzdatei"},
+      {"export twice",
+       {"--export", "a.svg", "--export", "b.svg", "f.vrs"},
+       TAction::Refuse,
+       "",
+       "--export nur einmal möglich"},
+      {"export and two files",
+       {"--export", "a.svg", "f.vrs", "g.vrs"},
+       TAction::Refuse,
+       "",
+       "nur ein Ordner oder eine Datei möglich"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -33,6 +56,16 @@ TEST(CommandLine, ArgumentsAndOptions) {
     EXPECT_EQ(line.Path, c.path);
     EXPECT_EQ(line.Error, c.error);
   }
+  EXPECT_EQ(ParseCommandLine({"--export", "a.svg", "f.vrs"}).ExportTo, "a.svg");
+  EXPECT_EQ(ParseCommandLine({"--export", "-a.svg", "--", "-f.vrs"}).ExportTo, "-a.svg");
+}
+
+TEST(CommandLine, RibSetFilesByTheirExtension) {
+  EXPECT_TRUE(IsRibSetFile("fluegel.vrs"));
+  EXPECT_TRUE(IsRibSetFile("/a/B.VRS"));
+  EXPECT_FALSE(IsRibSetFile(".vrs/x"));
+  EXPECT_FALSE(IsRibSetFile("NACA2412.KOO"));
+  EXPECT_FALSE(IsRibSetFile(""));
 }
 
 // Qt reads only what is handed to it: its own options before "--", with their

@@ -1,0 +1,200 @@
+#include "ribset/Rib.h"
+
+#include "geometry/Clip.h"
+#include "ribset/GermanNumber.h"
+#include "ribset/RibSetError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velkori::ribset {
+namespace {
+
+constexpr double kMarkGap = 5;             // marks stop this short of the edge point
+constexpr double kMarkArm = 10;            // and reach this far
+constexpr double kOffsetTolerance = 0.001; // mm
+
+std::string RibName(const std::string& fileName, int number) {
+  return fileName + ": Rippe " + std::to_string(number);
+}
+
+// The half plane above (or below) a line given as a polyline in rising x,
+// its ends carried far out horizontally.
+geo::Polygon SideOf(const geo::Path& line, bool above, double reach) {
+  geo::Polygon side;
+  side.outer.push_back({line.front().x - reach, line.front().y});
+  side.outer.insert(side.outer.end(), line.begin(), line.end());
+  side.outer.push_back({line.back().x + reach, line.back().y});
+  const double far = above ? reach : -reach;
+  side.outer.push_back({line.back().x + reach, far});
+  side.outer.push_back({line.front().x - reach, far});
+  if (geo::SignedArea(side.outer) < 0)
+    std::reverse(side.outer.begin(), side.outer.end());
+  return side;
+}
+
+// The cut contour along the inner lines: each side offset inward by its own
+// planking thickness, the sides parted along the mean line.
+// lean: the outline as offsets take it (see BuildRib).
+geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
+                      const geo::Path& meanLine, double top, double bottom, double reach) {
+  if (top == 0 && bottom == 0)
+    return outline;
+  if (top == bottom)
+    return geo::Offset(lean, -top);
+  const geo::Polygons upper = geo::Intersection(top > 0 ? geo::Offset(lean, -top) : outline,
+                                                {SideOf(meanLine, true, reach)});
+  const geo::Polygons lower = geo::Intersection(bottom > 0 ? geo::Offset(lean, -bottom) : outline,
+                                                {SideOf(meanLine, false, reach)});
+  return geo::Union(upper, lower);
+}
+
+// Parts of the inner line at one thickness on its own side of the mean line.
+void AddInnerLines(geo::Paths& lines, const geo::Polygons& outline, const geo::Path& meanLine,
+                   double thickness, bool top, double reach) {
+  if (thickness <= 0)
+    return;
+  geo::Paths rings;
+  for (const geo::Polygon& inner : geo::Offset(outline, -thickness)) {
+    geo::Path ring = inner.outer;
+    ring.push_back(ring.front()); // as an open path, closed by its last point
+    rings.push_back(ring);
+  }
+  for (geo::Path& part : geo::ClipOpenPaths(rings, {SideOf(meanLine, top, reach)}, true))
+    lines.push_back(std::move(part));
+}
+
+// Three arms at an edge point, square to the board: outward and up and down.
+void AddMarks(geo::Paths& lines, geo::Point at, double outward) {
+  lines.push_back(
+      {{at.x + outward * kMarkGap, at.y}, {at.x + outward * (kMarkGap + kMarkArm), at.y}});
+  lines.push_back({{at.x, at.y + kMarkGap}, {at.x, at.y + kMarkGap + kMarkArm}});
+  lines.push_back({{at.x, at.y - kMarkGap}, {at.x, at.y - kMarkGap - kMarkArm}});
+}
+
+geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSetDesign& design,
+                           double reach, const std::string& fileName) {
+  if (design.noseStock == 0 && design.tailStock == 0)
+    return cut;
+  const double from = rib.leadingEdge.x + design.noseStock;
+  const double to = rib.trailingEdge.x - design.tailStock;
+  geo::Polygons kept;
+  if (from < to)
+    kept = geo::Intersection(cut, {geo::RectanglePolygon(from, -reach, to, reach)});
+  if (kept.empty())
+    throw RibSetError(RibName(fileName, rib.number) +
+                      ": Nasen- und Endleiste lassen nichts von der Rippe übrig.");
+  return kept;
+}
+
+geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
+                       std::size_t index, double reach, const std::string& fileName) {
+  const std::string who = RibName(fileName, rib.number) + ": Holm " + std::to_string(index + 1);
+  const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
+  const double back = front + spar.width;
+  double topFront = 0, bottomFront = 0, topBack = 0, bottomBack = 0;
+  if (!VerticalExtent(cut, front, topFront, bottomFront) ||
+      !VerticalExtent(cut, back, topBack, bottomBack))
+    throw RibSetError(who + " liegt außerhalb der Rippe.");
+  geo::Polygon notch;
+  if (spar.top) {
+    const double floor = std::max(topFront, topBack) - spar.depth;
+    if (floor <= std::max(bottomFront, bottomBack))
+      throw RibSetError(who + " schneidet die Rippe durch.");
+    notch = geo::RectanglePolygon(front, floor, back, reach);
+  } else {
+    const double floor = std::min(bottomFront, bottomBack) + spar.depth;
+    if (floor >= std::min(topFront, topBack))
+      throw RibSetError(who + " schneidet die Rippe durch.");
+    notch = geo::RectanglePolygon(front, -reach, back, floor);
+  }
+  geo::Polygons notched = geo::Difference(cut, {notch});
+  if (notched.size() > cut.size())
+    throw RibSetError(who + " schneidet die Rippe durch.");
+  return notched;
+}
+
+} // namespace
+
+std::string RibLabel(int number, double chord, double station) {
+  return "Rippe " + std::to_string(number) + " · " + GermanNumber(chord) + " mm · Station " +
+         GermanNumber(station) + " mm";
+}
+
+bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom) {
+  bool found = false;
+  const auto visit = [&](const geo::Path& ring) {
+    for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
+      const geo::Point a = ring[i], b = ring[(i + 1) % n];
+      if ((a.x < x && b.x < x) || (a.x > x && b.x > x))
+        continue;
+      const double ys[2] = {a.x == b.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x),
+                            a.x == b.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+      for (double y : ys) {
+        top = found ? std::max(top, y) : y;
+        bottom = found ? std::min(bottom, y) : y;
+        found = true;
+      }
+    }
+  };
+  for (const geo::Polygon& polygon : contour)
+    visit(polygon.outer);
+  return found;
+}
+
+Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
+             double station, const std::string& fileName) {
+  Rib rib;
+  rib.number = number;
+  rib.station = station;
+  rib.t = design.span > 0 ? station / design.span : 0;
+  rib.chord = design.rootChord + (design.tipChord - design.rootChord) * rib.t;
+  rib.leadingEdgeOffset = design.sweep * rib.t;
+  rib.washout = design.washout * rib.t;
+  rib.pivot = {design.pivot / 100 * rib.chord, 0};
+  rib.label = RibLabel(number, rib.chord, station);
+
+  const Section section = Blend(root, tip, rib.t);
+  // Positive washout turns counter-clockwise: the nose, ahead of the pivot, goes down.
+  const geo::Transform turn =
+      geo::Transform::Rotation(rib.washout * std::numbers::pi / 180, rib.pivot);
+  rib.outline = turn.Apply(OutlineRing(section, rib.chord));
+  const geo::Path meanLine = turn.Apply(MeanLine(section, rib.chord));
+  const double trailingY = (section.upper.back() + section.lower.back()) / 2 * rib.chord;
+  rib.leadingEdge =
+      turn.Apply(geo::Point{section.x.front() * rib.chord, section.upper.front() * rib.chord});
+  rib.trailingEdge = turn.Apply(geo::Point{section.x.back() * rib.chord, trailingY});
+
+  const double reach = 10 * rib.chord + 1000;
+  // Offsets of a dense, nearly straight outline cost Clipper time for every
+  // point; the points the offset can do without go first (1 µm at most).
+  const geo::Polygons outline = geo::Union({geo::Polygon{rib.outline, {}}});
+  const geo::Polygons lean =
+      geo::Union({geo::Polygon{geo::Simplify(rib.outline, kOffsetTolerance, true), {}}});
+  geo::Polygons cut = Planked(outline, lean, meanLine, design.plankTop, design.plankBottom, reach);
+  if (cut.empty())
+    throw RibSetError(RibName(fileName, number) +
+                      ": die Beplankung lässt nichts von der Rippe übrig.");
+  AddInnerLines(rib.lines, lean, meanLine, design.plankTop, true, reach);
+  AddInnerLines(rib.lines, lean, meanLine, design.plankBottom, false, reach);
+  AddMarks(rib.lines, rib.leadingEdge, -1);
+  AddMarks(rib.lines, rib.trailingEdge, +1);
+
+  cut = CutEdgeStock(cut, rib, design, reach, fileName);
+  for (std::size_t i = 0; i < design.spars.size(); ++i)
+    cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);
+  rib.cut = std::move(cut);
+  return rib;
+}
+
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
+                           const std::string& fileName) {
+  std::vector<Rib> ribs;
+  const std::vector<double> stations = StationsOf(design);
+  for (std::size_t i = 0; i < stations.size(); ++i)
+    ribs.push_back(BuildRib(design, root, tip, static_cast<int>(i) + 1, stations[i], fileName));
+  return ribs;
+}
+
+} // namespace velkori::ribset

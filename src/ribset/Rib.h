@@ -1,0 +1,52 @@
+#pragma once
+// A rib set becomes a list of ribs, each in its own frame in millimetres:
+// the building board is the x axis (the root's chord line), the rib's
+// leading edge before the washout turn at the origin, y up.
+#include "geometry/Geometry.h"
+#include "ribset/RibSetFile.h"
+#include "ribset/Section.h"
+
+#include <string>
+#include <vector>
+
+namespace velkori::ribset {
+
+struct Rib {
+  int number = 0;               // 1 at the root
+  double station = 0;           // mm from the root
+  double t = 0;                 // station / span
+  double chord = 0;             // mm
+  double leadingEdgeOffset = 0; // Pfeilung·t: behind the root's leading edge (top view)
+  double washout = 0;           // degrees, positive nose down
+  geo::Point pivot;             // the twist axis on the chord line
+  geo::Point leadingEdge;       // after the turn
+  geo::Point trailingEdge;      // after the turn
+
+  // What a cutter follows: closed, holes (lightening holes, later) inside.
+  geo::Polygons cut;
+  // The outline as drawn (turned, closed ring), for the "Linien" layer.
+  geo::Path outline;
+  // Inner lines at the planking and the marks at the edges: open paths.
+  geo::Paths lines;
+  std::string label; // "Rippe 3 · 183,3 mm · Station 100 mm"
+};
+
+// The ribs of the set from the two sections (brought to common points).
+// Raises RibSetError naming the file and the rib for a notch that would cut
+// a rib in two or reach outside it, and for planking or edge stock that
+// leaves nothing of a rib.
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
+                           const std::string& fileName);
+
+// One rib at station s.
+Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
+             double station, const std::string& fileName);
+
+// The label of a rib, German numbers with one decimal at most.
+std::string RibLabel(int number, double chord, double station);
+
+// Highest and lowest y where the contour meets the vertical line at x;
+// false when it misses the line.
+bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom);
+
+} // namespace velkori::ribset

@@ -1,0 +1,347 @@
+#include "ribset/RibSetFile.h"
+
+#include "core/AsciiCase.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
+#include "core/SaveFile.h"
+#include "core/TextFile.h"
+#include "ribset/GermanNumber.h"
+#include "ribset/RibSetError.h"
+
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace velkori::ribset {
+namespace {
+
+const char* const kMain = "Rippensatz";
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A hand-written file may carry comments after a value, as "200   ; chord".
+std::string WithoutComment(const std::string& value) {
+  for (std::size_t i = 1; i < value.size(); ++i)
+    if (value[i] == ';' && (value[i - 1] == ' ' || value[i - 1] == '\t'))
+      return Trim(value.substr(0, i));
+  return value;
+}
+
+struct Caseless {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return CompareIgnoringCase(a, b) < 0;
+  }
+};
+using Keys = std::map<std::string, std::string, Caseless>;
+using Sections = std::map<std::string, Keys, Caseless>;
+
+// The first occurrence of a section or key counts, as the settings file reads.
+Sections ParseIni(const std::string& bytes) {
+  Sections sections;
+  Keys* current = nullptr;
+  for (const std::string& raw : SplitLines(bytes)) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line.front() == ';')
+      continue;
+    if (line.front() == '[') {
+      const std::size_t close = line.find(']');
+      const std::string name = Trim(line.substr(1, close == std::string::npos ? 0 : close - 1));
+      current = &sections[name];
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (current == nullptr || equals == std::string::npos)
+      continue;
+    current->emplace(Trim(line.substr(0, equals)), WithoutComment(Trim(line.substr(equals + 1))));
+  }
+  return sections;
+}
+
+class Reader {
+public:
+  Reader(const Sections& sections, std::string fileName)
+      : sections_(sections), fileName_(std::move(fileName)) {}
+
+  bool HasSection(const std::string& section) const { return sections_.count(section) > 0; }
+
+  std::optional<std::string> Text(const std::string& section, const std::string& key) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end())
+      return std::nullopt;
+    const auto k = s->second.find(key);
+    if (k == s->second.end() || k->second.empty())
+      return std::nullopt;
+    return k->second;
+  }
+
+  double Number(const std::string& section, const std::string& key, double fallback) const {
+    const auto text = Text(section, key);
+    return text ? ToNumber(section, key, *text) : fallback;
+  }
+
+  double Required(const std::string& section, const std::string& key) const {
+    const auto text = Text(section, key);
+    if (!text)
+      throw RibSetError(Where(section, key) + " fehlt.");
+    return ToNumber(section, key, *text);
+  }
+
+  double ToNumber(const std::string& section, const std::string& key,
+                  const std::string& text) const {
+    for (char separator : {'.', ','}) {
+      try {
+        const double value = static_cast<double>(StrToFloat(text, separator));
+        if (std::isfinite(value))
+          return value;
+      } catch (const ConvertError&) {
+      }
+    }
+    throw RibSetError(Where(section, key) + ": „" + text + "“ ist keine Zahl.");
+  }
+
+  std::string Where(const std::string& section, const std::string& key) const {
+    return fileName_ + ": [" + section + "] " + key;
+  }
+
+private:
+  const Sections& sections_;
+  std::string fileName_;
+};
+
+std::vector<double> ParseStations(const Reader& in, const std::string& text) {
+  std::vector<double> stations;
+  std::string token;
+  const auto flush = [&] {
+    if (!token.empty())
+      stations.push_back(in.ToNumber(kMain, "Stationen", token));
+    token.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == ';')
+      flush();
+    else
+      token += c;
+  }
+  flush();
+  return stations;
+}
+
+Spar ReadSpar(const Reader& in, const std::string& section) {
+  Spar spar;
+  const std::string side = in.Text(section, "Seite").value_or("oben");
+  if (SameIgnoringCase(side, "oben"))
+    spar.top = true;
+  else if (SameIgnoringCase(side, "unten"))
+    spar.top = false;
+  else
+    throw RibSetError(in.Where(section, "Seite") + ": „" + side +
+                      "“ ist weder „oben“ noch „unten“.");
+  spar.width = in.Required(section, "Breite");
+  spar.depth = in.Required(section, "Tiefe");
+  spar.atRoot = in.Required(section, "AbstandWurzel");
+  spar.atTip = in.Number(section, "AbstandRand", spar.atRoot);
+  return spar;
+}
+
+[[noreturn]] void Refuse(const std::string& fileName, const std::string& where,
+                         const std::string& why) {
+  throw RibSetError(fileName + ": " + where + " " + why);
+}
+
+void RequirePositive(const std::string& fileName, const std::string& where, double value) {
+  if (!(value > 0))
+    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
+}
+
+void RequireNotNegative(const std::string& fileName, const std::string& where, double value) {
+  if (!(value >= 0))
+    Refuse(fileName, where, "darf nicht negativ sein (steht: " + GermanNumber(value, 6) + ").");
+}
+
+void RequireWithin(const std::string& fileName, const std::string& where, double value, double low,
+                   double high) {
+  if (!(value >= low && value <= high))
+    Refuse(fileName, where,
+           "muss zwischen " + GermanNumber(low, 6) + " und " + GermanNumber(high, 6) +
+               " liegen (steht: " + GermanNumber(value, 6) + ").");
+}
+
+void CheckStations(const RibSetDesign& design, const std::string& fileName) {
+  const std::string where = "[Rippensatz] Stationen";
+  const std::vector<double>& s = design.stations;
+  if (s.size() > static_cast<std::size_t>(kMaxRibs))
+    Refuse(fileName, where, "nennt mehr als " + std::to_string(kMaxRibs) + " Rippen.");
+  if (s.front() != 0)
+    Refuse(fileName, where, "muss mit 0 beginnen (steht: " + GermanNumber(s.front(), 6) + ").");
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!(s[i] > s[i - 1]))
+      Refuse(fileName, where,
+             "müssen aufsteigen: " + GermanNumber(s[i], 6) + " folgt auf " +
+                 GermanNumber(s[i - 1], 6) + ".");
+  if (s.size() > 1 && std::abs(s.back() - design.span) > 1e-9 * std::max(1.0, design.span))
+    Refuse(fileName, where,
+           "muss mit der Spannweite " + GermanNumber(design.span, 6) +
+               " enden (steht: " + GermanNumber(s.back(), 6) + ").");
+}
+
+} // namespace
+
+void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
+  if (design.rootProfile.empty())
+    Refuse(fileName, "[Rippensatz] Wurzelprofil", "fehlt.");
+  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord);
+  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord);
+  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span);
+  if (design.stations.empty() && (design.ribCount < 1 || design.ribCount > kMaxRibs))
+    Refuse(fileName, "[Rippensatz] Rippen",
+           "muss zwischen 1 und " + std::to_string(kMaxRibs) +
+               " liegen (steht: " + std::to_string(design.ribCount) + ").");
+  if (!design.stations.empty())
+    CheckStations(design, fileName);
+  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -10000, 10000);
+  RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
+  RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom);
+  for (std::size_t i = 0; i < design.spars.size(); ++i) {
+    const std::string section = "[Holm" + std::to_string(i + 1) + "] ";
+    RequirePositive(fileName, section + "Breite", design.spars[i].width);
+    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth);
+    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot);
+    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip);
+  }
+  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock);
+  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock);
+}
+
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) {
+  const Sections sections = ParseIni(bytes);
+  const Reader in(sections, fileName);
+  if (!in.HasSection(kMain))
+    throw RibSetError(fileName + ": der Abschnitt [Rippensatz] fehlt.");
+  RibSetDesign design;
+  design.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
+  design.tipProfile = in.Text(kMain, "Randprofil").value_or("");
+  design.rootChord = in.Required(kMain, "Wurzeltiefe");
+  design.tipChord = in.Required(kMain, "Randtiefe");
+  design.span = in.Required(kMain, "Spannweite");
+  const auto ribs = in.Text(kMain, "Rippen");
+  const auto stations = in.Text(kMain, "Stationen");
+  if (ribs && stations)
+    throw RibSetError(in.Where(kMain, "Rippen") + " und Stationen schließen einander aus.");
+  if (stations) {
+    design.stations = ParseStations(in, *stations);
+  } else if (!ribs || !StrToIntChecked(*ribs, design.ribCount) ||
+             ribs->find('$') != std::string::npos) {
+    throw RibSetError(in.Where(kMain, "Rippen") +
+                      (ribs ? ": „" + *ribs + "“ ist keine ganze Zahl." : " fehlt."));
+  }
+  design.sweep = in.Number(kMain, "Pfeilung", 0);
+  design.washout = in.Number(kMain, "Schraenkung", 0);
+  design.pivot = in.Number(kMain, "Drehpunkt", 25);
+  design.plankTop = in.Number(kMain, "BeplankungOben", 0);
+  design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
+  for (int i = 1; in.HasSection("Holm" + std::to_string(i)); ++i)
+    design.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
+  design.noseStock = in.Number("Nasenleiste", "Breite", 0);
+  design.tailStock = in.Number("Endleiste", "Breite", 0);
+  CheckRibSet(design, fileName);
+  return design;
+}
+
+RibSetDesign ReadRibSetFile(const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
+    throw RibSetError(path + ": " + InOutError::FromErrno(errno).what());
+  return ParseRibSet(bytes, path);
+}
+
+std::string RibSetText(const RibSetDesign& design) {
+  std::vector<std::string> lines{"[Rippensatz]", "Wurzelprofil=" + design.rootProfile};
+  if (!design.tipProfile.empty())
+    lines.push_back("Randprofil=" + design.tipProfile);
+  const auto number = [&lines](const std::string& key, double value) {
+    lines.push_back(key + "=" + FileNumber(value));
+  };
+  number("Wurzeltiefe", design.rootChord);
+  number("Randtiefe", design.tipChord);
+  number("Spannweite", design.span);
+  if (design.stations.empty()) {
+    lines.push_back("Rippen=" + std::to_string(design.ribCount));
+  } else {
+    std::string list;
+    for (double s : design.stations)
+      list += (list.empty() ? "" : " ") + FileNumber(s);
+    lines.push_back("Stationen=" + list);
+  }
+  number("Pfeilung", design.sweep);
+  number("Schraenkung", design.washout);
+  number("Drehpunkt", design.pivot);
+  number("BeplankungOben", design.plankTop);
+  number("BeplankungUnten", design.plankBottom);
+  for (std::size_t i = 0; i < design.spars.size(); ++i) {
+    const Spar& spar = design.spars[i];
+    lines.push_back("");
+    lines.push_back("[Holm" + std::to_string(i + 1) + "]");
+    lines.push_back(std::string("Seite=") + (spar.top ? "oben" : "unten"));
+    number("Breite", spar.width);
+    number("Tiefe", spar.depth);
+    number("AbstandWurzel", spar.atRoot);
+    number("AbstandRand", spar.atTip);
+  }
+  lines.insert(lines.end(), {"", "[Nasenleiste]"});
+  number("Breite", design.noseStock);
+  lines.insert(lines.end(), {"", "[Endleiste]"});
+  number("Breite", design.tailStock);
+  return JoinLinesCrLf(lines);
+}
+
+void SaveRibSetFile(const std::string& path, const RibSetDesign& design) {
+  CheckRibSet(design, path);
+  WriteFileAtomically(path, RibSetText(design));
+}
+
+std::vector<double> ParseStationList(const std::string& text, const std::string& fileName) {
+  const Sections none;
+  return ParseStations(Reader(none, fileName), text);
+}
+
+std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,
+                         const std::string& newRibSetPath) {
+  if (written.empty())
+    return written;
+  const std::string absolute = ResolveBeside(oldRibSetPath, written);
+  const std::size_t slash = newRibSetPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : newRibSetPath.substr(0, slash + 1);
+  if (!folder.empty() && absolute.rfind(folder, 0) == 0)
+    return absolute.substr(folder.size());
+  return absolute;
+}
+
+std::vector<double> StationsOf(const RibSetDesign& design) {
+  if (!design.stations.empty())
+    return design.stations;
+  if (design.ribCount <= 1)
+    return {0.0};
+  std::vector<double> stations;
+  for (int i = 0; i < design.ribCount; ++i)
+    stations.push_back(design.span * i / (design.ribCount - 1));
+  return stations;
+}
+
+std::string ResolveBeside(const std::string& ribSetPath, const std::string& written) {
+  if (written.empty() || written.front() == '/')
+    return written;
+  const std::size_t slash = ribSetPath.rfind('/');
+  if (slash == std::string::npos)
+    return written;
+  return ribSetPath.substr(0, slash + 1) + written;
+}
+
+} // namespace velkori::ribset

@@ -1,0 +1,70 @@
+#pragma once
+// The rib-set file (.vrs): an INI text of 8-bit bytes, sections and keys
+// without regard to case, numbers with "." or "," read and "." written,
+// lines ended with CR LF when written. Lengths in millimetres.
+#include <string>
+#include <vector>
+
+namespace velkori::ribset {
+
+struct Spar {
+  bool top = true;    // Seite: oben | unten
+  double width = 5;   // Breite, along the chord
+  double depth = 5;   // Tiefe
+  double atRoot = 50; // AbstandWurzel: leading edge to the notch's front wall
+  double atTip = 50;  // AbstandRand
+};
+
+struct RibSetDesign {
+  std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
+  std::string tipProfile;       // Randprofil; empty: the root profile
+  double rootChord = 200;       // Wurzeltiefe
+  double tipChord = 200;        // Randtiefe
+  double span = 600;            // Spannweite
+  int ribCount = 2;             // Rippen, when no stations are given
+  std::vector<double> stations; // Stationen; empty: Rippen equally spaced
+  double sweep = 0;             // Pfeilung
+  double washout = 0;           // Schraenkung, degrees at the tip
+  double pivot = 25;            // Drehpunkt, % of the local chord
+  double plankTop = 0;          // BeplankungOben
+  double plankBottom = 0;       // BeplankungUnten
+  std::vector<Spar> spars;      // [Holm1], [Holm2], ...
+  double noseStock = 0;         // [Nasenleiste] Breite
+  double tailStock = 0;         // [Endleiste] Breite
+};
+
+constexpr int kMaxRibs = 500;
+
+// Reads and checks the file's bytes; fileName only names it in messages.
+// Raises RibSetError for a missing or bad key.
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName);
+// Reads the file; a file that cannot be read raises its InOutError's message
+// with the file's name.
+RibSetDesign ReadRibSetFile(const std::string& path);
+
+// Range checks of every key (also for values from the dialog); raises
+// RibSetError naming fileName and the key.
+void CheckRibSet(const RibSetDesign& design, const std::string& fileName);
+
+// The file's text, every key written.
+std::string RibSetText(const RibSetDesign& design);
+// Writes the file whole or not at all.
+void SaveRibSetFile(const std::string& path, const RibSetDesign& design);
+
+// The stations in mm from the root: Stationen, or Rippen equally spaced.
+std::vector<double> StationsOf(const RibSetDesign& design);
+
+// A profile path as written in the file, taken relative to the file's folder.
+std::string ResolveBeside(const std::string& ribSetPath, const std::string& written);
+
+// A profile path written for oldRibSetPath, rewritten for a file saved as
+// newRibSetPath: relative where the profile lies in (or under) the new
+// file's folder, else absolute.
+std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,
+                         const std::string& newRibSetPath);
+
+// The numbers of a Stationen value ("0 40 95,5 600"); where names the key in
+// messages.
+std::vector<double> ParseStationList(const std::string& text, const std::string& fileName);
+
+} // namespace velkori::ribset

@@ -1,0 +1,45 @@
+#pragma once
+// A drawing in millimetres, y up, on named layers: what the SVG and DXF
+// writers spell and the page drawing puts on paper. The layout is decided
+// once, here; each writer only spells it.
+#include "geometry/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace velkori::vec {
+
+enum class Layer { Schnitt, Linien, Beschriftung, Tafel };
+
+constexpr Layer kLayers[] = {Layer::Schnitt, Layer::Linien, Layer::Beschriftung, Layer::Tafel};
+
+// "Schnitt" (what a cutter follows), "Linien" (outline, inner lines, marks),
+// "Beschriftung" (labels), "Tafel" (the sheet: check bar, page furniture).
+const char* LayerName(Layer layer);
+
+struct Polyline {
+  Layer layer = Layer::Linien;
+  geo::Path points;
+  bool closed = false;
+};
+
+struct Text {
+  Layer layer = Layer::Beschriftung;
+  geo::Point at;       // left end of the baseline
+  double height = 3.5; // cap height in mm
+  std::string text;    // UTF-8
+};
+
+struct Drawing {
+  std::vector<Polyline> lines;
+  std::vector<Text> texts;
+
+  // Lines and texts (a text's box estimated from its height and length).
+  geo::Box Bounds() const;
+};
+
+// The box a text takes, estimated (0.6 of the height per character), for
+// layouts that must keep labels apart.
+geo::Box TextBox(const Text& text);
+
+} // namespace velkori::vec

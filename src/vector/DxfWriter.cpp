@@ -1,0 +1,278 @@
+#include "vector/VectorWriter.h"
+
+#include "core/TextFile.h"
+
+#include <cstdio>
+#include <vector>
+
+// A complete R2000 file (tables, block records, handles, owners, the root
+// dictionary): CAD programs that read only the ENTITIES section of older
+// files expect LWPOLYLINE and $INSUNITS in this frame.
+namespace velkori::vec {
+namespace {
+
+std::string Hex(unsigned value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%X", value);
+  return buffer;
+}
+
+// UTF-8 to Windows-1252 for the code points both share (ASCII and Latin-1's
+// upper half, "·" and umlauts among them); anything else becomes "?".
+std::string ToAnsi(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+      const unsigned char next = static_cast<unsigned char>(utf8[++i]);
+      out += static_cast<char>((c == 0xC3 ? 0xC0 : 0x80) | (next & 0x3F));
+    } else {
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+        ++i;
+      out += '?';
+    }
+  }
+  return out;
+}
+
+int ColourOf(Layer layer) {
+  switch (layer) {
+  case Layer::Schnitt: return 1;      // red
+  case Layer::Linien: return 5;       // blue
+  case Layer::Beschriftung: return 7; // black/white
+  case Layer::Tafel: return 8;        // grey
+  }
+  return 7;
+}
+
+class Dxf {
+public:
+  void Pair(int code, const std::string& value) {
+    lines_.push_back(std::to_string(code));
+    lines_.push_back(value);
+  }
+  void Pair(int code, int value) { Pair(code, std::to_string(value)); }
+  void Number(int code, double value) { Pair(code, MmNumber(value)); }
+  unsigned NewHandle() { return next_++; }
+  void Handle(unsigned handle, unsigned owner) {
+    Pair(5, Hex(handle));
+    Pair(330, Hex(owner));
+  }
+  unsigned NextHandle() const { return next_; }
+  std::vector<std::string>& Lines() { return lines_; }
+
+private:
+  std::vector<std::string> lines_;
+  unsigned next_ = 0x20;
+};
+
+// Handles fixed ahead so that records can name their owners.
+struct Handles {
+  unsigned vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable,
+      dimstyleTable, blockRecordTable, modelSpace, paperSpace, rootDictionary, groupDictionary;
+};
+
+void Table(Dxf& d, const char* name, unsigned handle, int count) {
+  d.Pair(0, "TABLE");
+  d.Pair(2, name);
+  d.Handle(handle, 0);
+  d.Pair(100, "AcDbSymbolTable");
+  d.Pair(70, count);
+}
+
+void Record(Dxf& d, const char* type, unsigned table, const char* subclass) {
+  d.Pair(0, type);
+  d.Handle(d.NewHandle(), table);
+  d.Pair(100, "AcDbSymbolTableRecord");
+  d.Pair(100, subclass);
+}
+
+void Tables(Dxf& d, const Handles& h) {
+  d.Pair(0, "SECTION");
+  d.Pair(2, "TABLES");
+  Table(d, "VPORT", h.vportTable, 0);
+  d.Pair(0, "ENDTAB");
+  Table(d, "LTYPE", h.ltypeTable, 3);
+  for (const char* name : {"ByBlock", "ByLayer", "Continuous"}) {
+    Record(d, "LTYPE", h.ltypeTable, "AcDbLinetypeTableRecord");
+    d.Pair(2, name);
+    d.Pair(70, 0);
+    d.Pair(3, name[2] == 'n' ? "Solid line" : "");
+    d.Pair(72, 65);
+    d.Pair(73, 0);
+    d.Pair(40, "0.0");
+  }
+  d.Pair(0, "ENDTAB");
+  Table(d, "LAYER", h.layerTable, 5);
+  Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
+  d.Pair(2, "0");
+  d.Pair(70, 0);
+  d.Pair(62, 7);
+  d.Pair(6, "Continuous");
+  for (Layer layer : kLayers) {
+    Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
+    d.Pair(2, LayerName(layer));
+    d.Pair(70, 0);
+    d.Pair(62, ColourOf(layer));
+    d.Pair(6, "Continuous");
+  }
+  d.Pair(0, "ENDTAB");
+  Table(d, "STYLE", h.styleTable, 1);
+  Record(d, "STYLE", h.styleTable, "AcDbTextStyleTableRecord");
+  d.Pair(2, "Standard");
+  d.Pair(70, 0);
+  d.Pair(40, "0.0");
+  d.Pair(41, "1.0");
+  d.Pair(50, "0.0");
+  d.Pair(71, 0);
+  d.Pair(42, "2.5");
+  d.Pair(3, "txt");
+  d.Pair(4, "");
+  d.Pair(0, "ENDTAB");
+  for (auto [name, handle] : {std::pair{"VIEW", h.viewTable}, std::pair{"UCS", h.ucsTable}}) {
+    Table(d, name, handle, 0);
+    d.Pair(0, "ENDTAB");
+  }
+  Table(d, "APPID", h.appidTable, 1);
+  Record(d, "APPID", h.appidTable, "AcDbRegAppTableRecord");
+  d.Pair(2, "ACAD");
+  d.Pair(70, 0);
+  d.Pair(0, "ENDTAB");
+  Table(d, "DIMSTYLE", h.dimstyleTable, 0);
+  d.Pair(100, "AcDbDimStyleTable");
+  d.Pair(0, "ENDTAB");
+  Table(d, "BLOCK_RECORD", h.blockRecordTable, 2);
+  for (auto [name, handle] :
+       {std::pair{"*Model_Space", h.modelSpace}, std::pair{"*Paper_Space", h.paperSpace}}) {
+    d.Pair(0, "BLOCK_RECORD");
+    d.Handle(handle, h.blockRecordTable);
+    d.Pair(100, "AcDbSymbolTableRecord");
+    d.Pair(100, "AcDbBlockTableRecord");
+    d.Pair(2, name);
+  }
+  d.Pair(0, "ENDTAB");
+  d.Pair(0, "ENDSEC");
+}
+
+void Blocks(Dxf& d, const Handles& h) {
+  d.Pair(0, "SECTION");
+  d.Pair(2, "BLOCKS");
+  for (auto [name, owner] :
+       {std::pair{"*Model_Space", h.modelSpace}, std::pair{"*Paper_Space", h.paperSpace}}) {
+    d.Pair(0, "BLOCK");
+    d.Handle(d.NewHandle(), owner);
+    d.Pair(100, "AcDbEntity");
+    if (owner == h.paperSpace)
+      d.Pair(67, 1);
+    d.Pair(8, "0");
+    d.Pair(100, "AcDbBlockBegin");
+    d.Pair(2, name);
+    d.Pair(70, 0);
+    d.Pair(10, "0.0");
+    d.Pair(20, "0.0");
+    d.Pair(30, "0.0");
+    d.Pair(3, name);
+    d.Pair(1, "");
+    d.Pair(0, "ENDBLK");
+    d.Handle(d.NewHandle(), owner);
+    d.Pair(100, "AcDbEntity");
+    if (owner == h.paperSpace)
+      d.Pair(67, 1);
+    d.Pair(8, "0");
+    d.Pair(100, "AcDbBlockEnd");
+  }
+  d.Pair(0, "ENDSEC");
+}
+
+void Entities(Dxf& d, const Handles& h, const Drawing& drawing) {
+  d.Pair(0, "SECTION");
+  d.Pair(2, "ENTITIES");
+  for (const Polyline& line : drawing.lines) {
+    const geo::Path points = WithoutRepeats(line.points, line.closed);
+    if (points.size() < 2)
+      continue;
+    d.Pair(0, "LWPOLYLINE");
+    d.Handle(d.NewHandle(), h.modelSpace);
+    d.Pair(100, "AcDbEntity");
+    d.Pair(8, LayerName(line.layer));
+    d.Pair(100, "AcDbPolyline");
+    d.Pair(90, static_cast<int>(points.size()));
+    d.Pair(70, line.closed ? 1 : 0);
+    for (geo::Point p : points) {
+      d.Number(10, p.x);
+      d.Number(20, p.y);
+    }
+  }
+  for (const Text& text : drawing.texts) {
+    d.Pair(0, "TEXT");
+    d.Handle(d.NewHandle(), h.modelSpace);
+    d.Pair(100, "AcDbEntity");
+    d.Pair(8, LayerName(text.layer));
+    d.Pair(100, "AcDbText");
+    d.Number(10, text.at.x);
+    d.Number(20, text.at.y);
+    d.Pair(30, "0.0");
+    d.Number(40, text.height);
+    d.Pair(1, ToAnsi(text.text));
+    d.Pair(7, "Standard");
+    d.Pair(100, "AcDbText");
+  }
+  d.Pair(0, "ENDSEC");
+}
+
+void Objects(Dxf& d, const Handles& h) {
+  d.Pair(0, "SECTION");
+  d.Pair(2, "OBJECTS");
+  d.Pair(0, "DICTIONARY");
+  d.Handle(h.rootDictionary, 0);
+  d.Pair(100, "AcDbDictionary");
+  d.Pair(281, 1);
+  d.Pair(3, "ACAD_GROUP");
+  d.Pair(350, Hex(h.groupDictionary));
+  d.Pair(0, "DICTIONARY");
+  d.Handle(h.groupDictionary, h.rootDictionary);
+  d.Pair(100, "AcDbDictionary");
+  d.Pair(281, 1);
+  d.Pair(0, "ENDSEC");
+}
+
+} // namespace
+
+std::string DxfWriter::Write(const Drawing& drawing) const {
+  Dxf body;
+  Handles h{};
+  unsigned* fixed[] = {&h.vportTable,       &h.ltypeTable, &h.layerTable, &h.styleTable,
+                       &h.viewTable,        &h.ucsTable,   &h.appidTable, &h.dimstyleTable,
+                       &h.blockRecordTable, &h.modelSpace, &h.paperSpace, &h.rootDictionary,
+                       &h.groupDictionary};
+  for (unsigned* handle : fixed)
+    *handle = body.NewHandle();
+  Tables(body, h);
+  Blocks(body, h);
+  Entities(body, h, drawing);
+  Objects(body, h);
+
+  // The header names the next free handle, known only now.
+  Dxf header;
+  header.Pair(0, "SECTION");
+  header.Pair(2, "HEADER");
+  header.Pair(9, "$ACADVER");
+  header.Pair(1, "AC1015");
+  header.Pair(9, "$DWGCODEPAGE");
+  header.Pair(3, "ANSI_1252");
+  header.Pair(9, "$HANDSEED");
+  header.Pair(5, Hex(body.NextHandle()));
+  header.Pair(9, "$INSUNITS");
+  header.Pair(70, 4);
+  header.Pair(9, "$MEASUREMENT");
+  header.Pair(70, 1);
+  header.Pair(0, "ENDSEC");
+  std::vector<std::string> lines = header.Lines();
+  lines.insert(lines.end(), body.Lines().begin(), body.Lines().end());
+  lines.insert(lines.end(), {"0", "EOF"});
+  return JoinLinesCrLf(lines);
+}
+
+} // namespace velkori::vec

@@ -1,0 +1,13 @@
+#pragma once
+// velkori --export OUTPUT FILE.vrs: the rib set written without a window.
+#include <ostream>
+#include <string>
+
+namespace velkori::vec {
+
+// Reads the rib set and writes output (SVG or DXF by its extension). Returns
+// 0, or 1 after the German message on errors, having written nothing.
+int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
+                      std::ostream& errors);
+
+} // namespace velkori::vec

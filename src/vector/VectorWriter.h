@@ -1,0 +1,45 @@
+#pragma once
+// One small writer family over one drawing model: SVG and DXF in mm.
+#include "vector/Drawing.h"
+
+#include <memory>
+#include <string>
+
+namespace velkori::vec {
+
+class VectorWriter {
+public:
+  virtual ~VectorWriter() = default;
+  // The whole file's bytes.
+  virtual std::string Write(const Drawing& drawing) const = 0;
+};
+
+// SVG 1.1: width and height in mm, a viewBox of one unit to the millimetre,
+// layers as Inkscape layer groups; y turned downward as SVG counts it.
+class SvgWriter : public VectorWriter {
+public:
+  std::string Write(const Drawing& drawing) const override;
+};
+
+// DXF R2000 (AC1015) in mm ($INSUNITS 4): LWPOLYLINE for lines (closed where
+// the line is), TEXT for texts, one layer each; texts in Windows-1252.
+class DxfWriter : public VectorWriter {
+public:
+  std::string Write(const Drawing& drawing) const override;
+};
+
+// The writer for a file name's extension (.svg, .dxf, any case), or null.
+std::unique_ptr<VectorWriter> WriterFor(const std::string& fileName);
+
+// Writes the drawing whole or not at all (raises InOutError on failure).
+void WriteDrawing(const std::string& fileName, const Drawing& drawing, const VectorWriter& writer);
+
+// The path without points that would be written the same as the one
+// before (Clipper's rounding leaves such pairs); closed: nor a last point
+// written as the first.
+geo::Path WithoutRepeats(const geo::Path& path, bool closed);
+
+// Millimetres as written: up to 4 decimals, "." as the point, no trailing zeros.
+std::string MmNumber(double value);
+
+} // namespace velkori::vec

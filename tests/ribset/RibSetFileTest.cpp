@@ -1,0 +1,171 @@
+#include "ribset/RibSetFile.h"
+
+#include "ribset/RibSetError.h"
+#include "support/ExpectThrowMsg.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkori;
+using namespace velkori::ribset;
+
+namespace {
+
+const std::string kFull = "[Rippensatz]\r\n"
+                          "Wurzelprofil=NACA2412.KOO   ; a comment after a value\r\n"
+                          "Randprofil=NACA0009.DAT\r\n"
+                          "Wurzeltiefe=200\r\n"
+                          "Randtiefe=120,5\r\n"
+                          "Spannweite=600\r\n"
+                          "Rippen=13\r\n"
+                          "Pfeilung=30\r\n"
+                          "Schraenkung=2.5\r\n"
+                          "Drehpunkt=25\r\n"
+                          "BeplankungOben=1,5\r\n"
+                          "BeplankungUnten=1\r\n"
+                          "\r\n"
+                          "[Holm1]\r\n"
+                          "Seite=oben\r\n"
+                          "Breite=5\r\n"
+                          "Tiefe=4\r\n"
+                          "AbstandWurzel=50\r\n"
+                          "AbstandRand=35\r\n"
+                          "[holm2]\r\n"
+                          "seite=UNTEN\r\n"
+                          "breite=3\r\n"
+                          "tiefe=3\r\n"
+                          "abstandwurzel=120\r\n"
+                          "[Nasenleiste]\r\n"
+                          "Breite=4\r\n"
+                          "[Endleiste]\r\n"
+                          "Breite=8\r\n";
+
+// The minimal file with one line replaced or added.
+std::string With(const std::string& extra) {
+  return "[Rippensatz]\nWurzelprofil=a.dat\nWurzeltiefe=200\nRandtiefe=120\nSpannweite=600\n" +
+         extra + "\n";
+}
+
+std::string Swapped(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+} // namespace
+
+TEST(RibSetFile, ReadsEveryKeyWithEitherDecimalSeparatorAndWithoutCase) {
+  const RibSetDesign design = ParseRibSet(kFull, "satz.vrs");
+  EXPECT_EQ(design.rootProfile, "NACA2412.KOO");
+  EXPECT_EQ(design.tipProfile, "NACA0009.DAT");
+  EXPECT_EQ(design.rootChord, 200);
+  EXPECT_EQ(design.tipChord, 120.5);
+  EXPECT_EQ(design.span, 600);
+  EXPECT_EQ(design.ribCount, 13);
+  EXPECT_EQ(design.sweep, 30);
+  EXPECT_EQ(design.washout, 2.5);
+  EXPECT_EQ(design.pivot, 25);
+  EXPECT_EQ(design.plankTop, 1.5);
+  EXPECT_EQ(design.plankBottom, 1);
+  ASSERT_EQ(design.spars.size(), 2u);
+  EXPECT_TRUE(design.spars[0].top);
+  EXPECT_EQ(design.spars[0].atTip, 35);
+  EXPECT_FALSE(design.spars[1].top);
+  EXPECT_EQ(design.spars[1].width, 3);
+  EXPECT_EQ(design.spars[1].atTip, 120) << "AbstandRand defaults to AbstandWurzel";
+  EXPECT_EQ(design.noseStock, 4);
+  EXPECT_EQ(design.tailStock, 8);
+}
+
+TEST(RibSetFile, WrittenTextReadsBackTheSameWithDotsAndCrLf) {
+  RibSetDesign design = ParseRibSet(kFull, "satz.vrs");
+  design.stations = {0, 40, 95.25, 160, 600};
+  const std::string text = RibSetText(design);
+  EXPECT_NE(text.find("Stationen=0 40 95.25 160 600\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Randtiefe=120.5\r\n"), std::string::npos);
+  EXPECT_EQ(text.find(','), std::string::npos);
+  EXPECT_EQ(text.find("\n\n"), std::string::npos) << "every line ends with CR LF";
+  const RibSetDesign back = ParseRibSet(text, "satz.vrs");
+  EXPECT_EQ(back.stations, design.stations);
+  EXPECT_EQ(back.spars.size(), 2u);
+  EXPECT_EQ(back.spars[1].top, false);
+  EXPECT_EQ(back.plankTop, 1.5);
+  EXPECT_EQ(RibSetText(back), text);
+
+  test::TempDir dir;
+  SaveRibSetFile(dir.File("a.vrs"), design);
+  EXPECT_EQ(dir.Read("a.vrs"), text);
+}
+
+TEST(RibSetFile, StationsEquallySpacedOrAsListed) {
+  const RibSetDesign design = ParseRibSet(With("Rippen=13"), "s.vrs");
+  const std::vector<double> stations = StationsOf(design);
+  ASSERT_EQ(stations.size(), 13u);
+  for (int i = 0; i < 13; ++i)
+    EXPECT_DOUBLE_EQ(stations[i], 50.0 * i);
+  EXPECT_EQ(StationsOf(ParseRibSet(With("Rippen=1"), "s.vrs")), std::vector<double>{0});
+  EXPECT_EQ(StationsOf(ParseRibSet(With("Stationen=0 40 95 160 600"), "s.vrs")),
+            (std::vector<double>{0, 40, 95, 160, 600}));
+}
+
+TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no main section", "[Holm1]\nBreite=3\n", "s.vrs: der Abschnitt [Rippensatz] fehlt."},
+      {"no root profile", "[Rippensatz]\nWurzeltiefe=1\nRandtiefe=1\nSpannweite=1\nRippen=2\n",
+       "s.vrs: [Rippensatz] Wurzelprofil fehlt."},
+      {"chord missing", "[Rippensatz]\nWurzelprofil=a\nRandtiefe=1\nSpannweite=1\nRippen=2\n",
+       "s.vrs: [Rippensatz] Wurzeltiefe fehlt."},
+      {"chord not a number", Swapped(With("Rippen=2"), "Wurzeltiefe=200", "Wurzeltiefe=2x0"),
+       "s.vrs: [Rippensatz] Wurzeltiefe: „2x0“ ist keine Zahl."},
+      {"span zero", Swapped(With("Rippen=2"), "Spannweite=600", "Spannweite=0"),
+       "s.vrs: [Rippensatz] Spannweite muss größer als 0 sein (steht: 0)."},
+      {"no ribs", With(""), "s.vrs: [Rippensatz] Rippen fehlt."},
+      {"ribs zero", With("Rippen=0"),
+       "s.vrs: [Rippensatz] Rippen muss zwischen 1 und 500 liegen (steht: 0)."},
+      {"ribs 501", With("Rippen=501"),
+       "s.vrs: [Rippensatz] Rippen muss zwischen 1 und 500 liegen (steht: 501)."},
+      {"ribs not whole", With("Rippen=2,5"),
+       "s.vrs: [Rippensatz] Rippen: „2,5“ ist keine ganze Zahl."},
+      {"both ribs and stations", With("Rippen=3\nStationen=0 600"),
+       "s.vrs: [Rippensatz] Rippen und Stationen schließen einander aus."},
+      {"stations not ascending", With("Stationen=0 40 40 600"),
+       "s.vrs: [Rippensatz] Stationen müssen aufsteigen: 40 folgt auf 40."},
+      {"stations not from 0", With("Stationen=10 600"),
+       "s.vrs: [Rippensatz] Stationen muss mit 0 beginnen (steht: 10)."},
+      {"stations short of span", With("Stationen=0 500"),
+       "s.vrs: [Rippensatz] Stationen muss mit der Spannweite 600 enden (steht: 500)."},
+      {"station not a number", With("Stationen=0 a 600"),
+       "s.vrs: [Rippensatz] Stationen: „a“ ist keine Zahl."},
+      {"washout too large", With("Rippen=2\nSchraenkung=50"),
+       "s.vrs: [Rippensatz] Schraenkung muss zwischen -45 und 45 liegen (steht: 50)."},
+      {"pivot beyond the chord", With("Rippen=2\nDrehpunkt=101"),
+       "s.vrs: [Rippensatz] Drehpunkt muss zwischen 0 und 100 liegen (steht: 101)."},
+      {"negative planking", With("Rippen=2\nBeplankungUnten=-1,5"),
+       "s.vrs: [Rippensatz] BeplankungUnten darf nicht negativ sein (steht: -1,5)."},
+      {"spar side", With("Rippen=2\n[Holm1]\nSeite=links\nBreite=1\nTiefe=1\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] Seite: „links“ ist weder „oben“ noch „unten“."},
+      {"spar depth missing", With("Rippen=2\n[Holm1]\nBreite=1\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] Tiefe fehlt."},
+      {"second spar width",
+       With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n"
+            "[Holm2]\nBreite=0\nTiefe=1\nAbstandWurzel=9"),
+       "s.vrs: [Holm2] Breite muss größer als 0 sein (steht: 0)."},
+      {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
+       "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW_MSG(ParseRibSet(c.text, "s.vrs"), RibSetError, c.message);
+  }
+}
+
+TEST(RibSetFile, UnreadableFileAndRelativeProfilePaths) {
+  EXPECT_THROW_MSG(ReadRibSetFile("/nonexistent/x.vrs"), RibSetError,
+                   "/nonexistent/x.vrs: Datei nicht gefunden");
+  EXPECT_EQ(ResolveBeside("/a/b/satz.vrs", "NACA.DAT"), "/a/b/NACA.DAT");
+  EXPECT_EQ(ResolveBeside("/a/b/satz.vrs", "/c/NACA.DAT"), "/c/NACA.DAT");
+  EXPECT_EQ(ResolveBeside("satz.vrs", "sub/NACA.DAT"), "sub/NACA.DAT");
+}

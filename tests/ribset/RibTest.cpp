@@ -1,0 +1,312 @@
+#include "ribset/Rib.h"
+
+#include "geometry/Clip.h"
+#include "ribset/RibSetError.h"
+#include "support/ExpectThrowMsg.h"
+#include "support/MakeProfil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace velkori;
+using namespace velkori::ribset;
+
+namespace {
+
+// Flat bottom, apex 10 % high at 30 % chord: every figure below is worked
+// out by hand from these three straight lines.
+const TProfil kWedge = test::MakeProfil({{1, 0}, {0.3, 0.1}, {0, 0}, {1, 0}});
+// Symmetric diamond, 10 % thick each side at half chord.
+const TProfil kDiamond = test::MakeProfil({{1, 0}, {0.5, 0.1}, {0, 0}, {0.5, -0.1}, {1, 0}});
+
+std::pair<Section, Section> Sections(const TProfil& p) {
+  const Surfaces s = SplitAtLeadingEdge(p, "p.dat");
+  return CommonSections(s, s);
+}
+
+RibSetDesign Design(double rootChord, double tipChord, double span, int ribs) {
+  RibSetDesign design;
+  design.rootProfile = "p.dat";
+  design.rootChord = rootChord;
+  design.tipChord = tipChord;
+  design.span = span;
+  design.ribCount = ribs;
+  return design;
+}
+
+std::vector<Rib> Build(const RibSetDesign& design, const TProfil& p) {
+  const auto [root, tip] = Sections(p);
+  return BuildRibs(design, root, tip, "s.vrs");
+}
+
+double Top(const geo::Polygons& cut, double x) {
+  double top = 0, bottom = 0;
+  EXPECT_TRUE(VerticalExtent(cut, x, top, bottom)) << x;
+  return top;
+}
+
+double Bottom(const geo::Polygons& cut, double x) {
+  double top = 0, bottom = 0;
+  EXPECT_TRUE(VerticalExtent(cut, x, top, bottom)) << x;
+  return bottom;
+}
+
+// Midway between the outline's top and bottom at x.
+double Middle(const geo::Path& outline, double x) {
+  const geo::Polygons shape{geo::Polygon{outline, {}}};
+  return (Top(shape, x) + Bottom(shape, x)) / 2;
+}
+
+geo::Point Farthest(const geo::Path& ring, geo::Point from) {
+  geo::Point best = ring.front();
+  for (geo::Point p : ring)
+    if (geo::Distance(p, from) > geo::Distance(best, from))
+      best = p;
+  return best;
+}
+
+} // namespace
+
+TEST(Ribs, ChordStationSweepAndLabelOfEveryRib) {
+  RibSetDesign design = Design(200, 120, 600, 13);
+  design.sweep = 30;
+  const std::vector<Rib> ribs = Build(design, kDiamond);
+  ASSERT_EQ(ribs.size(), 13u);
+  for (int i = 0; i < 13; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ribs[i].number, i + 1);
+    EXPECT_DOUBLE_EQ(ribs[i].station, 50.0 * i);
+    EXPECT_NEAR(ribs[i].chord, 200 - 80.0 * i / 12, 1e-12);
+    EXPECT_NEAR(ribs[i].leadingEdgeOffset, 30.0 * i / 12, 1e-12);
+    // The outline spans the chord (no washout): from 0 to the chord.
+    const geo::Box box = geo::BoundsOf(ribs[i].outline);
+    EXPECT_NEAR(box.minX, 0, 1e-9);
+    EXPECT_NEAR(box.maxX, ribs[i].chord, 1e-9);
+    EXPECT_NEAR(box.maxY, 0.1 * ribs[i].chord, 1e-9);
+  }
+  EXPECT_EQ(ribs[0].label, "Rippe 1 · 200 mm · Station 0 mm");
+  EXPECT_EQ(ribs[2].label, "Rippe 3 · 186,7 mm · Station 100 mm");
+  EXPECT_EQ(RibLabel(3, 200 - 100.0 / 6, 100), "Rippe 3 · 183,3 mm · Station 100 mm");
+  EXPECT_EQ(RibLabel(12, 99.95, 62.25), "Rippe 12 · 100 mm · Station 62,3 mm");
+
+  design.stations = {0, 40, 95, 160, 600};
+  const std::vector<Rib> listed = Build(design, kDiamond);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_DOUBLE_EQ(listed[2].station, 95);
+  EXPECT_NEAR(listed[2].chord, 200 - 80 * 95.0 / 600, 1e-12);
+}
+
+TEST(Ribs, WashoutTurnsAboutThePivotNoseDown) {
+  RibSetDesign design = Design(200, 200, 500, 3);
+  design.washout = 4;
+  design.pivot = 25;
+  const std::vector<Rib> ribs = Build(design, kDiamond);
+  const geo::Point pivot{50, 0};
+  const double expected[] = {0, 2, 4};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const double theta = expected[i] * std::numbers::pi / 180;
+    // The trailing edge is the outline's point farthest from the pivot, 150 mm
+    // behind it on the chord before the turn.
+    const geo::Point tail = Farthest(ribs[i].outline, pivot);
+    EXPECT_NEAR(geo::Distance(tail, pivot), 150, 1e-9);
+    EXPECT_NEAR(std::atan2(tail.y, tail.x - 50) * 180 / std::numbers::pi, expected[i], 1e-9);
+    // The nose went down by the same angle, 50 mm ahead of the pivot.
+    EXPECT_NEAR(ribs[i].leadingEdge.x, 50 - 50 * std::cos(theta), 1e-9);
+    EXPECT_NEAR(ribs[i].leadingEdge.y, -50 * std::sin(theta), 1e-9);
+    EXPECT_NEAR(geo::DistanceToPath(ribs[i].leadingEdge, ribs[i].outline, true), 0, 1e-9);
+    // The cut contour turned with it.
+    EXPECT_NEAR(geo::Area(ribs[i].cut), 200 * 20 / 2.0 * 2, 1e-3);
+  }
+}
+
+TEST(Ribs, SparNotchesAtTheirStationWidthAndDepth) {
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.spars = {{true, 5, 3, 20, 40}, {false, 4, 2, 50, 50}};
+  const std::vector<Rib> ribs = Build(design, kWedge);
+  // Root: top wall heights 20/3 and 25/3, floor 25/3 - 3 below the higher.
+  const geo::Polygons& root = ribs[0].cut;
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_NEAR(Top(root, 22.5), 25.0 / 3 - 3, 1e-6);
+  EXPECT_NEAR(Top(root, 19.9), 19.9 / 3, 1e-6) << "ahead of the notch";
+  EXPECT_NEAR(Top(root, 25.1), 25.1 / 3, 1e-6) << "behind the notch";
+  EXPECT_NEAR(Bottom(root, 52), 2, 1e-6);
+  EXPECT_NEAR(Bottom(root, 49.9), 0, 1e-6);
+  EXPECT_NEAR(Bottom(root, 54.1), 0, 1e-6);
+  // Area: the wedge's 500 less 37.5 - 5·(25/3 - 3) at the top and 4·2 below.
+  EXPECT_NEAR(geo::Area(root), 500 - (37.5 - 5 * (25.0 / 3 - 3)) - 8, 1e-4);
+  // Tip: the top notch moved to 40 mm, on the falling side of the wedge.
+  const double higher = 10 * (100 - 40) / 70.0;
+  EXPECT_NEAR(Top(ribs[1].cut, 42.5), higher - 3, 1e-6);
+  EXPECT_NEAR(Top(ribs[1].cut, 39.9), 10 * (100 - 39.9) / 70.0, 1e-6);
+}
+
+TEST(Ribs, EdgeStockCutsSquareToTheBoard) {
+  RibSetDesign design = Design(100, 100, 100, 1);
+  design.noseStock = 10;
+  design.tailStock = 15;
+  const Rib rib = Build(design, kWedge).front();
+  const geo::Box box = geo::BoundsOf(rib.cut);
+  EXPECT_NEAR(box.minX, 10, 1e-6);
+  EXPECT_NEAR(box.maxX, 85, 1e-6);
+  // The cut faces are vertical: full height at both ends.
+  EXPECT_NEAR(Top(rib.cut, 10), 10.0 / 3, 1e-6);
+  EXPECT_NEAR(Top(rib.cut, 85), 10 * 15 / 70.0, 1e-6);
+  // The outline is still drawn whole.
+  EXPECT_NEAR(geo::BoundsOf(rib.outline).minX, 0, 1e-9);
+}
+
+TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
+  const TProfil naca = test::SampleProfile();
+  for (const auto& [top, bottom] :
+       {std::pair{1.5, 1.5}, std::pair{2.0, 1.0}, std::pair{0.0, 1.0}}) {
+    SCOPED_TRACE(std::to_string(top) + "/" + std::to_string(bottom));
+    RibSetDesign design = Design(200, 200, 100, 1);
+    design.plankTop = top;
+    design.plankBottom = bottom;
+    const Rib rib = Build(design, naca).front();
+    ASSERT_EQ(rib.cut.size(), 1u);
+    int checked = 0;
+    for (geo::Point p : rib.cut.front().outer) {
+      const double middle = Middle(rib.outline, p.x);
+      if (p.x < 20 || p.x > 180 || std::abs(p.y - middle) < 3)
+        continue; // where the sides meet, the contour steps from one thickness to the other
+      // Brute force over the outline's segments, not through the polygon library.
+      EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), p.y > middle ? top : bottom, 0.002);
+      ++checked;
+    }
+    EXPECT_GT(checked, 50);
+    // The inner lines are drawn at the planking too.
+    for (const geo::Path& line : rib.lines)
+      for (geo::Point p : line)
+        if (geo::Contains(rib.outline, p) && p.x > 20 && p.x < 180) {
+          const double expected = p.y > Middle(rib.outline, p.x) ? top : bottom;
+          EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), expected, 0.002);
+        }
+  }
+}
+
+TEST(Ribs, MarksAtBothEdgesStopShortOfThem) {
+  const Rib rib = Build(Design(100, 100, 100, 1), kDiamond).front();
+  // Outward along the board, up and down: 5 mm to 15 mm from the edge point.
+  const geo::Paths expected = {{{-5, 0}, {-15, 0}},   {{0, 5}, {0, 15}},
+                               {{0, -5}, {0, -15}},   {{105, 0}, {115, 0}},
+                               {{100, 5}, {100, 15}}, {{100, -5}, {100, -15}}};
+  ASSERT_EQ(rib.lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_NEAR(rib.lines[i][k].x, expected[i][k].x, 1e-9) << i;
+      EXPECT_NEAR(rib.lines[i][k].y, expected[i][k].y, 1e-9) << i;
+    }
+}
+
+TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
+  struct Case {
+    const char* name;
+    void (*change)(RibSetDesign&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"notch through the rib",
+       [](RibSetDesign& s) {
+         s.spars = {{true, 5, 9, 20, 20}};
+       },
+       "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
+      {"bottom notch through the rib",
+       [](RibSetDesign& s) {
+         s.spars = {{false, 5, 8, 20, 20}};
+       },
+       "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
+      {"notch behind the trailing edge",
+       [](RibSetDesign& s) {
+         s.spars = {{true, 5, 1, 98, 98}};
+       },
+       "s.vrs: Rippe 1: Holm 1 liegt außerhalb der Rippe."},
+      {"second spar moves out at the tip",
+       [](RibSetDesign& s) {
+         s.spars = {{true, 5, 1, 20, 20}, {true, 5, 1, 30, 99}};
+       },
+       "s.vrs: Rippe 2: Holm 2 liegt außerhalb der Rippe."},
+      {"edge stock meets", [](RibSetDesign& s) { s.noseStock = 60, s.tailStock = 40; },
+       "s.vrs: Rippe 1: Nasen- und Endleiste lassen nichts von der Rippe übrig."},
+      {"planking thicker than the rib", [](RibSetDesign& s) { s.plankTop = s.plankBottom = 6; },
+       "s.vrs: Rippe 1: die Beplankung lässt nichts von der Rippe übrig."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibSetDesign design = Design(100, 100, 100, 2);
+    c.change(design);
+    EXPECT_THROW_MSG(Build(design, kWedge), RibSetError, c.message);
+  }
+}
+
+namespace {
+
+// y of a file surface at x, by straight lines between its points, the
+// points taken from the file in the order they come (independent of the
+// code under test): the run from the first point to the nose, or from the
+// nose to the last.
+double FileSurfaceAt(const TProfil& p, bool upper, double x) {
+  int nose = 0;
+  for (int i = 1; i < p.Count; ++i)
+    if (p.X[i].Value() < p.X[nose].Value())
+      nose = i;
+  // NacaOutline lists the upper surface first.
+  const int from = upper ? 0 : nose, to = upper ? nose : p.Count - 1;
+  // Ahead of this file's nose (the other file's lies further ahead) its
+  // nose holds.
+  if (x <= p.X[nose].Value())
+    return p.Y[nose].Value();
+  for (int i = from; i < to; ++i) {
+    const double x0 = p.X[i].Value(), x1 = p.X[i + 1].Value();
+    if ((x - x0) * (x - x1) <= 0 && x0 != x1)
+      return p.Y[i].Value() + (p.Y[i + 1].Value() - p.Y[i].Value()) * (x - x0) / (x1 - x0);
+  }
+  ADD_FAILURE() << "x " << x << " outside the file";
+  return 0;
+}
+
+} // namespace
+
+TEST(Ribs, OutlineIsTheBlendOfTheFilesTurnedByTheWashout) {
+  const TProfil root = test::MakeProfil(test::NacaOutline(test::NacaDigits("2412"), 200));
+  const TProfil tip = test::MakeProfil(test::NacaOutline(test::NacaDigits("4415"), 37));
+  RibSetDesign design = Design(240, 160, 800, 5);
+  design.washout = 3;
+  design.pivot = 30;
+  const auto [a, b] =
+      CommonSections(SplitAtLeadingEdge(root, "w.dat"), SplitAtLeadingEdge(tip, "r.dat"));
+  const std::vector<Rib> ribs = BuildRibs(design, a, b, "s.vrs");
+  for (const Rib& rib : ribs) {
+    SCOPED_TRACE(rib.number);
+    const double t = rib.station / 800, chord = 240 - 80 * t, theta = 3 * t;
+    // Turned back about the pivot by Schraenkung·t worked out here, not taken from the rib.
+    const geo::Transform back =
+        geo::Transform::Rotation(-theta * std::numbers::pi / 180, {0.3 * chord, 0});
+    double worst = 0;
+    for (geo::Point p : back.Apply(rib.outline)) {
+      const double x = p.x / chord;
+      // Each point lies on the blend of the upper or of the lower surfaces.
+      double nearest = 1e300;
+      for (bool upper : {true, false}) {
+        const double expected =
+            ((1 - t) * FileSurfaceAt(root, upper, x) + t * FileSurfaceAt(tip, upper, x)) * chord;
+        nearest = std::min(nearest, std::abs(p.y - expected));
+      }
+      worst = std::max(worst, nearest);
+    }
+    EXPECT_LT(worst, 1e-6) << "mm";
+    // And the outline reaches from the files' nose to their tail, times the chord.
+    const geo::Box box = geo::BoundsOf(back.Apply(rib.outline));
+    double nose = 1, tail = 0;
+    for (const TProfil* p : {&root, &tip})
+      for (int i = 0; i < p->Count; ++i) {
+        nose = std::min(nose, p->X[i].Value());
+        tail = std::max(tail, p->X[i].Value());
+      }
+    EXPECT_NEAR(box.minX, nose * chord, 1e-9);
+    EXPECT_NEAR(box.maxX, tail * chord, 1e-9);
+  }
+}

@@ -1,0 +1,246 @@
+// velkori --export run as a user runs it, without a display; the files read
+// back by real readers and checked against the ribs built in this process.
+#include "ribset/RibSet.h"
+#include "support/TempDir.h"
+#include "vector/VectorWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace velkori;
+
+namespace {
+
+const char* const kSet = "[Rippensatz]\r\n"
+                         "Wurzelprofil=NACA2412.KOO\r\n"
+                         "Randprofil=NACA0009.DAT\r\n"
+                         "Wurzeltiefe=200\r\n"
+                         "Randtiefe=120\r\n"
+                         "Spannweite=600\r\n"
+                         "Rippen=4\r\n"
+                         "Pfeilung=20\r\n"
+                         "Schraenkung=3\r\n"
+                         "Drehpunkt=30\r\n"
+                         "BeplankungOben=1,5\r\n"
+                         "BeplankungUnten=1\r\n"
+                         "[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefe=4\r\nAbstandWurzel=60\r\n"
+                         "AbstandRand=40\r\n"
+                         "[Holm2]\r\nSeite=unten\r\nBreite=4\r\nTiefe=3\r\nAbstandWurzel=60\r\n"
+                         "[Nasenleiste]\r\nBreite=4\r\n[Endleiste]\r\nBreite=8\r\n";
+
+struct Item {
+  std::string kind, layer;
+  bool closed = false;
+  geo::Path points;
+  std::string text;
+};
+
+struct Readback {
+  std::string header;
+  std::vector<Item> items;
+};
+
+std::string Run(const std::string& command, int& status) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  char chunk[4096];
+  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    output.append(chunk, n);
+  status = pipe ? ::pclose(pipe) : -1;
+  return output;
+}
+
+// The program with no display at all: the export must not need one.
+int Export(const std::string& output, const std::string& input, std::string& errors) {
+  const std::string errorFile = output + ".stderr";
+  int status = 0;
+  Run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(VELKORI_PROGRAM) +
+          "' --export '" + output + "' '" + input + "' 2>'" + errorFile + "'",
+      status);
+  std::ifstream in(errorFile);
+  errors.assign(std::istreambuf_iterator<char>(in), {});
+  std::filesystem::remove(errorFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Readback Read(const std::string& path) {
+  int status = 0;
+  const std::string output = Run(
+      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + path + "'", status);
+  EXPECT_EQ(status, 0) << "the reader failed on " << path;
+  std::istringstream lines(output);
+  lines.imbue(std::locale::classic());
+  Readback back;
+  std::getline(lines, back.header);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    fields.imbue(std::locale::classic());
+    Item item;
+    fields >> item.kind >> item.layer;
+    if (item.kind == "POLY") {
+      int closed = 0;
+      std::size_t count = 0;
+      fields >> closed >> count;
+      item.closed = closed != 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        geo::Point p;
+        fields >> p.x >> p.y;
+        item.points.push_back(p);
+      }
+    } else if (item.kind == "TEXT") {
+      geo::Point at;
+      double height = 0;
+      fields >> at.x >> at.y >> height;
+      std::getline(fields >> std::ws, item.text);
+    }
+    back.items.push_back(item);
+  }
+  return back;
+}
+
+std::vector<const Item*> OnLayer(const Readback& back, const std::string& kind,
+                                 const std::string& layer) {
+  std::vector<const Item*> found;
+  for (const Item& item : back.items)
+    if (item.kind == kind && item.layer == layer)
+      found.push_back(&item);
+  return found;
+}
+
+// Every point of the file's contour, moved by the offset that lines up the
+// boxes, lies on the model's contour and the other way round.
+double Mismatch(const geo::Path& file, const geo::Path& model) {
+  const geo::Box a = geo::BoundsOf(file), b = geo::BoundsOf(model);
+  const geo::Point shift{b.minX - a.minX, b.minY - a.minY};
+  double worst = 0;
+  for (geo::Point p : file)
+    worst = std::max(worst, geo::DistanceToPath(p + shift, model, true));
+  for (geo::Point p : model)
+    worst = std::max(worst, geo::DistanceToPath(p - shift, file, true));
+  return worst;
+}
+
+class ExportReadback : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* name : {"NACA2412.KOO", "NACA0009.DAT"})
+      std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/" + name, dir.File(name));
+    setPath = dir.Write("satz.vrs", kSet);
+    set = ribset::LoadRibSet(setPath);
+  }
+
+  void CheckAgainstModel(const Readback& back) {
+    const auto cuts = OnLayer(back, "POLY", "Schnitt");
+    const auto labels = OnLayer(back, "TEXT", "Beschriftung");
+    ASSERT_EQ(cuts.size(), set.ribs.size());
+    ASSERT_EQ(labels.size(), set.ribs.size());
+    geo::Box previous;
+    for (std::size_t i = 0; i < set.ribs.size(); ++i) {
+      SCOPED_TRACE(i);
+      const ribset::Rib& rib = set.ribs[i];
+      EXPECT_TRUE(cuts[i]->closed);
+      EXPECT_LT(Mismatch(cuts[i]->points, rib.cut.front().outer), 5e-4); // 4 decimals as written
+      EXPECT_EQ(labels[i]->text, rib.label);
+      // In order downward, never closer than 5 mm.
+      const geo::Box box = geo::BoundsOf(cuts[i]->points);
+      if (i > 0) {
+        EXPECT_GE(previous.minY - box.maxY, 5.0);
+      }
+      previous = box;
+    }
+    // Outline, inner lines and marks: the outlines are the closed ones.
+    std::size_t outlines = 0;
+    for (const Item* line : OnLayer(back, "POLY", "Linien"))
+      if (line->closed) {
+        ASSERT_LT(outlines, set.ribs.size());
+        EXPECT_LT(Mismatch(line->points, set.ribs[outlines].outline), 5e-4);
+        ++outlines;
+      }
+    EXPECT_EQ(outlines, set.ribs.size());
+  }
+
+  test::TempDir dir;
+  std::string setPath;
+  ribset::RibSet set;
+};
+
+} // namespace
+
+TEST_F(ExportReadback, DxfInMillimetresReadByEzdxf) {
+  std::string errors;
+  const std::string dxf = dir.File("rippen.dxf");
+  ASSERT_EQ(Export(dxf, setPath, errors), 0) << errors;
+  EXPECT_EQ(errors, "");
+  const Readback back = Read(dxf);
+  EXPECT_EQ(back.header, "UNITS 4 ERRORS 0");
+  CheckAgainstModel(back);
+  for (const Item& item : back.items)
+    EXPECT_NE(item.kind, "OTHER") << item.layer;
+}
+
+TEST_F(ExportReadback, SvgInMillimetresWithInkscapeLayers) {
+  std::string errors;
+  const std::string svg = dir.File("rippen.svg");
+  ASSERT_EQ(Export(svg, setPath, errors), 0) << errors;
+  const Readback back = Read(svg);
+  // "SIZE <w>mm <h>mm 0 0 <w> <h>": one viewBox unit to the millimetre.
+  std::istringstream header(back.header);
+  header.imbue(std::locale::classic());
+  std::string size, width, height;
+  double box[4] = {};
+  header >> size >> width >> height >> box[0] >> box[1] >> box[2] >> box[3];
+  EXPECT_EQ(width, vec::MmNumber(box[2]) + "mm");
+  EXPECT_EQ(height, vec::MmNumber(box[3]) + "mm");
+  CheckAgainstModel(back);
+}
+
+TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
+  const std::string kept = dir.Write("kept.svg", "old drawing");
+  std::filesystem::create_directory(dir.File("ordner.svg"));
+  const std::string bad =
+      dir.Write("bad.vrs", std::string(kSet) + "[Holm3]\r\nBreite=5\r\n"
+                                               "Tiefe=40\r\nAbstandWurzel=60\r\n");
+  struct Case {
+    const char* name;
+    std::string output, input, message;
+  };
+  const Case cases[] = {
+      {"a notch through the rib", kept, bad, bad + ": Rippe 1: Holm 3 schneidet die Rippe durch."},
+      {"a missing file", kept, dir.File("fehlt.vrs"),
+       dir.File("fehlt.vrs") + ": Datei nicht gefunden"},
+      {"a new file is not created", dir.File("new.dxf"), bad,
+       bad + ": Rippe 1: Holm 3 schneidet die Rippe durch."},
+      {"a folder in the output's place", dir.File("ordner.svg"), setPath,
+       dir.File("ordner.svg") + ": Dateizugriff verweigert"},
+      {"an unknown type", dir.File("x.png"), setPath,
+       dir.File("x.png") + ": unbekannter Dateityp; möglich sind .svg und .dxf."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string errors;
+    EXPECT_EQ(Export(c.output, c.input, errors), 1);
+    EXPECT_EQ(errors, "velkori: " + c.message + "\n");
+  }
+  EXPECT_EQ(dir.Read("kept.svg"), "old drawing");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("new.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x.png")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("ordner.svg")));
+}
+
+TEST(ShippedExample, ExportsBesideItsProfiles) {
+  test::TempDir dir;
+  std::string errors;
+  const std::string svg = dir.File("fluegel.svg");
+  ASSERT_EQ(Export(svg, std::string(VELKORI_EXAMPLES_DIR) + "/Fluegel.vrs", errors), 0) << errors;
+  const Readback back = Read(svg);
+  EXPECT_EQ(OnLayer(back, "POLY", "Schnitt").size(), 13u);
+  const auto labels = OnLayer(back, "TEXT", "Beschriftung");
+  ASSERT_EQ(labels.size(), 13u);
+  EXPECT_EQ(labels[2]->text, "Rippe 3 · 186,7 mm · Station 100 mm");
+}

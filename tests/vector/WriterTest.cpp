@@ -1,0 +1,48 @@
+#include "vector/VectorWriter.h"
+
+#include "core/Errors.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkori;
+
+TEST(VectorWriter, NumbersInMillimetres) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},     {-0.00001, "0"},    {12.5, "12.5"}, {-3.25, "-3.25"}, {1.23456, "1.2346"},
+      {100, "100"}, {0.1 + 0.2, "0.3"},
+  };
+  for (const auto& [value, text] : cases)
+    EXPECT_EQ(vec::MmNumber(value), text) << value;
+}
+
+TEST(VectorWriter, RepeatsLeftOutAsWritten) {
+  const geo::Path path{{0, 0}, {0.00001, 0}, {1, 0}, {1, 1}, {0, 0.00002}};
+  EXPECT_EQ(vec::WithoutRepeats(path, false).size(), 4u);
+  EXPECT_EQ(vec::WithoutRepeats(path, true).size(), 3u);
+}
+
+TEST(VectorWriter, WriterByExtensionAndWholeOrNothing) {
+  EXPECT_NE(dynamic_cast<vec::SvgWriter*>(vec::WriterFor("a.SVG").get()), nullptr);
+  EXPECT_NE(dynamic_cast<vec::DxfWriter*>(vec::WriterFor("/x/b.dxf").get()), nullptr);
+  EXPECT_EQ(vec::WriterFor("c.pdf"), nullptr);
+  EXPECT_EQ(vec::WriterFor(".svg"), nullptr);
+
+  vec::Drawing drawing;
+  drawing.lines.push_back({vec::Layer::Schnitt, {{0, 0}, {10, 0}, {10, 5}}, true});
+  drawing.texts.push_back({vec::Layer::Beschriftung, {0, -5}, 3.5, "R&<"});
+  test::TempDir dir;
+  const std::string kept = dir.Write("old.svg", "old");
+  // A folder in the way: the write fails, nothing replaces the target.
+  EXPECT_THROW(vec::WriteDrawing(dir.File("missing/x.svg"), drawing, vec::SvgWriter()), InOutError);
+  vec::WriteDrawing(kept, drawing, vec::SvgWriter());
+  const std::string svg = dir.Read("old.svg");
+  // 10 × 5 mm of line, a label 3.5 mm high whose foot reaches 1.05 mm
+  // under its baseline at -5, and 5 mm of margin all round.
+  EXPECT_NE(svg.find("width=\"20mm\" height=\"21.05mm\" viewBox=\"0 0 20 21.05\""),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<polygon points=\"5,10 15,10 15,5\"/>"), std::string::npos)
+      << "y turned down";
+  EXPECT_NE(svg.find(">R&amp;&lt;</text>"), std::string::npos);
+}
