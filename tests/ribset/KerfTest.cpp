@@ -1,8 +1,8 @@
 #include "ribset/Kerf.h"
 
+#include "NacaRibs.h"
 #include "geometry/Clip.h"
 #include "ribset/Rib.h"
-#include "support/MakeProfil.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,9 @@ namespace {
 // A NACA 2412 rib of 150 mm with a top and a bottom spar notch: the contour
 // a rib set hands to the cutter, convex curves and notch corners both.
 Rib NotchedRib(double topWidth, double bottomWidth) {
-  const TProfil naca = test::MakeProfil(test::NacaOutline(test::NacaDigits("2412"), 121));
-  const Surfaces surfaces = SplitAtLeadingEdge(naca, "n.dat");
-  const auto [root, tip] = CommonSections(surfaces, surfaces);
-  RibSetSpec spec;
-  spec.rootProfile = "n.dat";
-  spec.rootChord = spec.tipChord = 150;
-  spec.span = 100;
-  spec.ribCount = 1;
+  RibSetSpec spec = test::NacaPanel(150, 150, 1);
   spec.spars = {{true, topWidth, 4, 40, 40}, {false, bottomWidth, 3, 90, 90}};
-  return BuildRib(spec, root, tip, 1, 0, "s.vrs");
+  return test::NacaRibs(spec).front();
 }
 
 // Every ring of a set of polygons.
