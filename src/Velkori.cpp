@@ -7,6 +7,8 @@
 #include "ui/Drckfrm1.h"
 #include "vector/HeadlessExport.h"
 
+#include <QTimer>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
   DruckForm1 = mainWindow.get();
   AboutBox = new TAboutBox(DruckForm1);
   DruckForm1->show();
+  if (velkori::IsRibSetFile(line.Path)) {
+    QTimer::singleShot(0, DruckForm1, [path = line.Path] { DruckForm1->OpenRibSet(path); });
+  }
   const int result = QApplication::exec();
   AboutBox = nullptr; // owned by the main window
   return result;
