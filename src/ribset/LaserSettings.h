@@ -2,6 +2,7 @@
 // What a rib set asks of the laser cutter or router: the keys of [Laser]
 // and [Erleichterung] in the rib-set file. Lengths in millimetres.
 #include <string>
+#include <vector>
 
 namespace velkori::ribset {
 
@@ -20,5 +21,22 @@ struct LaserSpec {
 
   bool Nests() const { return sheetWidth > 0 && sheetHeight > 0; }
 };
+
+constexpr double kMaxKerf = 2;  // mm: wider than any beam or router bit for ribs
+constexpr double kLeastWeb = 1; // mm: thinner webs break
+constexpr int kMaxHolesPerRib = 50;
+
+class Reader;
+
+// [Laser] and [Erleichterung], defaults for missing keys; raises
+// RibSetError naming the key for one that is not a number or not "ja" or
+// "nein".
+LaserSpec ReadLaserSpec(const Reader& in);
+
+// Range checks; raise RibSetError naming fileName and the key.
+void CheckLaserSpec(const LaserSpec& laser, const std::string& fileName);
+
+// The two sections' lines, every key written.
+std::vector<std::string> LaserLines(const LaserSpec& laser);
 
 } // namespace velkori::ribset
