@@ -1,6 +1,7 @@
 #include "ribset/RibSet.h"
 
 #include "profile/Profil.h"
+#include "ribset/LighteningHoles.h"
 #include "ribset/RibSetError.h"
 
 #include <memory>
@@ -34,7 +35,14 @@ std::pair<Section, Section> LoadSections(const RibSetSpec& spec, const std::stri
 RibSet BuildRibSet(const RibSetSpec& spec, const std::string& ribSetPath) {
   CheckRibSet(spec, ribSetPath);
   const auto [root, tip] = LoadSections(spec, ribSetPath);
-  return {spec, BuildRibs(spec, root, tip, ribSetPath)};
+  RibSet set{spec, BuildRibs(spec, root, tip, ribSetPath), {}, ribSetPath};
+  const LighteningHoleSpec& holes = spec.laser.holes;
+  for (Rib& rib : set.ribs) {
+    const int made = CutLighteningHoles(rib, spec, holes);
+    if (made < holes.count)
+      set.notes.push_back(FewerHolesNote(rib, made, holes.count));
+  }
+  return set;
 }
 
 RibSet LoadRibSet(const std::string& ribSetPath) {
