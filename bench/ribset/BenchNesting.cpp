@@ -24,14 +24,14 @@ std::vector<Rib> ThirtyRibs() {
   }
   const Surfaces surfaces = SplitAtLeadingEdge(naca, "naca2412.dat");
   const auto [root, tip] = CommonSections(surfaces, surfaces);
-  RibSetSpec spec;
-  spec.rootProfile = "naca2412.dat";
-  spec.rootChord = 200;
-  spec.tipChord = 120;
-  spec.span = 900;
-  spec.ribCount = 30;
-  spec.spars = {{true, 5, 4, 40, 30}, {false, 4, 3, 90, 60}};
-  return BuildRibs(spec, root, tip, "bench.vrs");
+  RibSetDesign design;
+  design.rootProfile = "naca2412.dat";
+  design.rootChord = 200;
+  design.tipChord = 120;
+  design.span = 900;
+  design.ribCount = 30;
+  design.spars = {{true, 5, 4, 40, 30}, {false, 4, 3, 90, 60}};
+  return BuildRibs(design, root, tip, "bench.vrs");
 }
 
 } // namespace

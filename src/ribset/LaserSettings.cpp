@@ -34,8 +34,8 @@ int ReadCount(const Reader& in, const std::string& section, const std::string& k
 
 } // namespace
 
-LaserSpec ReadLaserSpec(const Reader& in) {
-  LaserSpec laser;
+LaserSettings ReadLaserSettings(const Reader& in) {
+  LaserSettings laser;
   laser.kerf = in.Number(kLaser, "Schnittbreite", laser.kerf);
   laser.sheetWidth = in.Number(kLaser, "Tafelbreite", laser.sheetWidth);
   laser.sheetHeight = in.Number(kLaser, "Tafelhoehe", laser.sheetHeight);
@@ -46,7 +46,7 @@ LaserSpec ReadLaserSpec(const Reader& in) {
   return laser;
 }
 
-void CheckLaserSpec(const LaserSpec& laser, const std::string& fileName) {
+void CheckLaserSettings(const LaserSettings& laser, const std::string& fileName) {
   RequireWithin(fileName, "[Laser] Schnittbreite", laser.kerf, 0, kMaxKerf);
   RequireNotNegative(fileName, "[Laser] Tafelbreite", laser.sheetWidth);
   RequireNotNegative(fileName, "[Laser] Tafelhoehe", laser.sheetHeight);
@@ -66,7 +66,7 @@ void CheckLaserSpec(const LaserSpec& laser, const std::string& fileName) {
                " mm sein (steht: " + GermanNumber(laser.holes.web, 6) + ").");
 }
 
-std::vector<std::string> LaserLines(const LaserSpec& laser) {
+std::vector<std::string> LaserLines(const LaserSettings& laser) {
   return {"[Laser]",
           "Schnittbreite=" + FileNumber(laser.kerf),
           "Tafelbreite=" + FileNumber(laser.sheetWidth),

@@ -6,18 +6,18 @@
 
 namespace velkori::ribset {
 
-struct LighteningHoleSpec {
+struct HoleSettings {
   int count = 0;  // Anzahl: holes per rib (0: none)
   double web = 4; // Steg: least material between a hole and any cut
 };
 
-struct LaserSpec {
+struct LaserSettings {
   double kerf = 0;        // Schnittbreite (0: none)
   double sheetWidth = 0;  // Tafelbreite (0: no nesting, ribs laid out in order)
   double sheetHeight = 0; // Tafelhoehe
   double gap = 2;         // Abstand: between parts, and from the sheet's edges
   bool mayTurn = true;    // Drehen: ja | nein
-  LighteningHoleSpec holes;
+  HoleSettings holes;
 
   bool Nests() const { return sheetWidth > 0 && sheetHeight > 0; }
 };
@@ -31,12 +31,12 @@ class Reader;
 // [Laser] and [Erleichterung], defaults for missing keys; raises
 // RibSetError naming the key for one that is not a number or not "ja" or
 // "nein".
-LaserSpec ReadLaserSpec(const Reader& in);
+LaserSettings ReadLaserSettings(const Reader& in);
 
 // Range checks; raise RibSetError naming fileName and the key.
-void CheckLaserSpec(const LaserSpec& laser, const std::string& fileName);
+void CheckLaserSettings(const LaserSettings& laser, const std::string& fileName);
 
 // The two sections' lines, every key written.
-std::vector<std::string> LaserLines(const LaserSpec& laser);
+std::vector<std::string> LaserLines(const LaserSettings& laser);
 
 } // namespace velkori::ribset

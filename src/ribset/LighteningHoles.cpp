@@ -53,9 +53,9 @@ geo::Paths FitHole(const geo::Polygon& piece) {
 }
 
 // The columns under the spar notches, widened by the web each side.
-geo::Polygons SparColumns(const Rib& rib, const RibSetSpec& spec, double web, double reach) {
+geo::Polygons SparColumns(const Rib& rib, const RibSetDesign& design, double web, double reach) {
   geo::Polygons columns;
-  for (const SparSpec& spar : spec.spars) {
+  for (const Spar& spar : design.spars) {
     // The notch's front wall stands where the rib's notch was cut.
     const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
     columns.push_back(geo::RectanglePolygon(front - web, -reach, front + spar.width + web, reach));
@@ -65,14 +65,14 @@ geo::Polygons SparColumns(const Rib& rib, const RibSetSpec& spec, double web, do
 
 } // namespace
 
-int CutLighteningHoles(Rib& rib, const RibSetSpec& spec, const LighteningHoleSpec& holes) {
+int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes) {
   if (holes.count <= 0 || rib.cut.empty())
     return 0;
   const geo::Box ribBox = geo::BoundsOf(rib.cut);
   const double reach = ribBox.Width() + ribBox.Height() + 1000;
   // Round joins: the arcs' chords lie inside the true offset, never nearer a cut.
   const geo::Polygons kept = geo::Offset(rib.cut, -holes.web, {geo::JoinType::Round, 2, 0.001});
-  const geo::Polygons space = geo::Difference(kept, SparColumns(rib, spec, holes.web, reach));
+  const geo::Polygons space = geo::Difference(kept, SparColumns(rib, design, holes.web, reach));
   const double bay = ribBox.Width() / holes.count;
   geo::Polygons cutOut;
   for (int i = 0; i < holes.count; ++i) {

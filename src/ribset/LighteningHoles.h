@@ -21,7 +21,7 @@ constexpr int kHolePoints = 72;  // points on a hole's ellipse
 
 // Cuts the holes into rib.cut (as inner rings of its polygons) and returns
 // how many it made, fewer than asked where the rib is too thin.
-int CutLighteningHoles(Rib& rib, const RibSetSpec& spec, const LighteningHoleSpec& holes);
+int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes);
 
 // The line the dialog and --export show for a rib that got fewer holes than
 // asked: "Rippe 7: 1 von 3 Erleichterungslöchern, die Rippe ist zu dünn."

@@ -25,20 +25,21 @@ Surfaces LoadSurfaces(const std::string& ribSetPath, const std::string& key,
 
 } // namespace
 
-std::pair<Section, Section> LoadSections(const RibSetSpec& spec, const std::string& ribSetPath) {
-  const Surfaces root = LoadSurfaces(ribSetPath, "Wurzelprofil", spec.rootProfile);
+std::pair<Section, Section> LoadSections(const RibSetDesign& design,
+                                         const std::string& ribSetPath) {
+  const Surfaces root = LoadSurfaces(ribSetPath, "Wurzelprofil", design.rootProfile);
   const Surfaces tip =
-      spec.tipProfile.empty() ? root : LoadSurfaces(ribSetPath, "Randprofil", spec.tipProfile);
+      design.tipProfile.empty() ? root : LoadSurfaces(ribSetPath, "Randprofil", design.tipProfile);
   return CommonSections(root, tip);
 }
 
-RibSet BuildRibSet(const RibSetSpec& spec, const std::string& ribSetPath) {
-  CheckRibSet(spec, ribSetPath);
-  const auto [root, tip] = LoadSections(spec, ribSetPath);
-  RibSet set{spec, BuildRibs(spec, root, tip, ribSetPath), {}, ribSetPath};
-  const LighteningHoleSpec& holes = spec.laser.holes;
+RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
+  CheckRibSet(design, ribSetPath);
+  const auto [root, tip] = LoadSections(design, ribSetPath);
+  RibSet set{design, BuildRibs(design, root, tip, ribSetPath), {}, ribSetPath};
+  const HoleSettings& holes = design.laser.holes;
   for (Rib& rib : set.ribs) {
-    const int made = CutLighteningHoles(rib, spec, holes);
+    const int made = CutLighteningHoles(rib, design, holes);
     if (made < holes.count)
       set.notes.push_back(FewerHolesNote(rib, made, holes.count));
   }

@@ -55,11 +55,11 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
                          static_cast<QWidget*>(SheetHeight), static_cast<QWidget*>(Gap),
                          static_cast<QWidget*>(HoleCount), static_cast<QWidget*>(Web)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
-  SetSpec({});
+  SetSettings({});
 }
 
-rs::LaserSpec TLaserGroup::Spec() const {
-  rs::LaserSpec laser;
+rs::LaserSettings TLaserGroup::Settings() const {
+  rs::LaserSettings laser;
   laser.kerf = Kerf->value();
   laser.sheetWidth = SheetWidth->value();
   laser.sheetHeight = SheetHeight->value();
@@ -70,7 +70,7 @@ rs::LaserSpec TLaserGroup::Spec() const {
   return laser;
 }
 
-void TLaserGroup::SetSpec(const rs::LaserSpec& laser) {
+void TLaserGroup::SetSettings(const rs::LaserSettings& laser) {
   Kerf->setValue(laser.kerf);
   SheetWidth->setValue(laser.sheetWidth);
   SheetHeight->setValue(laser.sheetHeight);

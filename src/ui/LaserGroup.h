@@ -28,8 +28,8 @@ public:
   QDoubleSpinBox* Web;
   QLabel* Report;
 
-  velkori::ribset::LaserSpec Spec() const;
-  void SetSpec(const velkori::ribset::LaserSpec& laser);
+  velkori::ribset::LaserSettings Settings() const;
+  void SetSettings(const velkori::ribset::LaserSettings& laser);
   void ShowReport(const std::vector<std::string>& lines);
 
   // Calls changed whenever a field takes a new value.

@@ -70,13 +70,13 @@ TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
   setWindowTitle(QStringLiteral("Rippensatz"));
   setSizeGripEnabled(true);
   CreateControls();
-  rs::RibSetSpec spec;
-  spec.rootProfile = rs::RebaseBeside(proposal.profile, folder_ + "/x.vrs", folder_ + "/x.vrs");
-  spec.rootChord = spec.tipChord = proposal.chord;
-  spec.plankTop = proposal.plankTop;
-  spec.plankBottom = proposal.plankBottom;
-  spec.ribCount = 10;
-  SetSpec(spec);
+  rs::RibSetDesign design;
+  design.rootProfile = rs::RebaseBeside(proposal.profile, folder_ + "/x.vrs", folder_ + "/x.vrs");
+  design.rootChord = design.tipChord = proposal.chord;
+  design.plankTop = proposal.plankTop;
+  design.plankBottom = proposal.plankBottom;
+  design.ribCount = 10;
+  SetDesign(design);
   ConnectPreview();
   UpdatePreview();
 }
@@ -262,7 +262,7 @@ void TRibSetDialog::ConnectPreview() {
   Laser->OnChange(update);
 }
 
-void TRibSetDialog::AddSparRow(const rs::SparSpec& spar) {
+void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   const int row = Spars->rowCount();
   Spars->insertRow(row);
   auto* side = new QComboBox;
@@ -279,62 +279,62 @@ void TRibSetDialog::AddSparRow(const rs::SparSpec& spar) {
   }
 }
 
-rs::RibSetSpec TRibSetDialog::Spec() const {
-  rs::RibSetSpec spec;
-  spec.rootProfile = Stored(RootProfile->text().trimmed());
-  spec.tipProfile = Stored(TipProfile->text().trimmed());
-  spec.rootChord = RootChord->value();
-  spec.tipChord = TipChord->value();
-  spec.span = Span->value();
-  spec.ribCount = RibCount->value();
+rs::RibSetDesign TRibSetDialog::Design() const {
+  rs::RibSetDesign design;
+  design.rootProfile = Stored(RootProfile->text().trimmed());
+  design.tipProfile = Stored(TipProfile->text().trimmed());
+  design.rootChord = RootChord->value();
+  design.tipChord = TipChord->value();
+  design.span = Span->value();
+  design.ribCount = RibCount->value();
   if (UseStations->isChecked())
-    spec.stations = rs::ParseStationList(Stations->text().toStdString(), PathForNames());
-  spec.sweep = Sweep->value();
-  spec.washout = Washout->value();
-  spec.pivot = Pivot->value();
-  spec.plankTop = PlankTop->value();
-  spec.plankBottom = PlankBottom->value();
+    design.stations = rs::ParseStationList(Stations->text().toStdString(), PathForNames());
+  design.sweep = Sweep->value();
+  design.washout = Washout->value();
+  design.pivot = Pivot->value();
+  design.plankTop = PlankTop->value();
+  design.plankBottom = PlankBottom->value();
   for (int row = 0; row < Spars->rowCount(); ++row) {
-    rs::SparSpec spar;
+    rs::Spar spar;
     spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
     spar.width = SparCell(Spars, row, kWidth)->value();
     spar.depth = SparCell(Spars, row, kDepth)->value();
     spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
     spar.atTip = SparCell(Spars, row, kAtTip)->value();
-    spec.spars.push_back(spar);
+    design.spars.push_back(spar);
   }
-  spec.noseStock = NoseStock->value();
-  spec.tailStock = TailStock->value();
-  spec.laser = Laser->Spec();
-  return spec;
+  design.noseStock = NoseStock->value();
+  design.tailStock = TailStock->value();
+  design.laser = Laser->Settings();
+  return design;
 }
 
-void TRibSetDialog::SetSpec(const rs::RibSetSpec& spec) {
+void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
-  RootProfile->setText(Shown(spec.rootProfile));
-  TipProfile->setText(Shown(spec.tipProfile));
-  RootChord->setValue(spec.rootChord);
-  TipChord->setValue(spec.tipChord);
-  Span->setValue(spec.span);
-  RibCount->setValue(spec.ribCount);
-  UseStations->setChecked(!spec.stations.empty());
+  RootProfile->setText(Shown(design.rootProfile));
+  TipProfile->setText(Shown(design.tipProfile));
+  RootChord->setValue(design.rootChord);
+  TipChord->setValue(design.tipChord);
+  Span->setValue(design.span);
+  RibCount->setValue(design.ribCount);
+  UseStations->setChecked(!design.stations.empty());
   QStringList stations;
-  for (double s : spec.stations)
+  for (double s : design.stations)
     stations << QString::fromStdString(rs::FileNumber(s));
   Stations->setText(stations.join(QLatin1Char(' ')));
   Stations->setEnabled(UseStations->isChecked());
   RibCount->setEnabled(!UseStations->isChecked());
-  Sweep->setValue(spec.sweep);
-  Washout->setValue(spec.washout);
-  Pivot->setValue(spec.pivot);
-  PlankTop->setValue(spec.plankTop);
-  PlankBottom->setValue(spec.plankBottom);
+  Sweep->setValue(design.sweep);
+  Washout->setValue(design.washout);
+  Pivot->setValue(design.pivot);
+  PlankTop->setValue(design.plankTop);
+  PlankBottom->setValue(design.plankBottom);
   Spars->setRowCount(0);
-  for (const rs::SparSpec& spar : spec.spars)
+  for (const rs::Spar& spar : design.spars)
     AddSparRow(spar);
-  NoseStock->setValue(spec.noseStock);
-  TailStock->setValue(spec.tailStock);
-  Laser->SetSpec(spec.laser);
+  NoseStock->setValue(design.noseStock);
+  TailStock->setValue(design.tailStock);
+  Laser->SetSettings(design.laser);
   filling_ = false;
 }
 
@@ -342,12 +342,12 @@ std::string TRibSetDialog::PathForNames() const {
   return filePath_.empty() ? folder_ + "/unbenannt.vrs" : filePath_;
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetSpec& spec) {
+const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
-  const std::string key = PathForNames() + '\n' + spec.rootProfile + '\n' + spec.tipProfile;
+  const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
   if (!sections_ || key != sectionsKey_) {
     sections_.reset();
-    sections_ = rs::LoadSections(spec, PathForNames());
+    sections_ = rs::LoadSections(design, PathForNames());
     sectionsKey_ = key;
   }
   return *sections_;
@@ -357,18 +357,18 @@ void TRibSetDialog::UpdatePreview() {
   if (filling_)
     return;
   try {
-    const rs::RibSetSpec spec = Spec();
-    rs::CheckRibSet(spec, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(spec);
+    const rs::RibSetDesign design = Design();
+    rs::CheckRibSet(design, PathForNames());
+    const std::vector<double> stations = rs::StationsOf(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
     const int chosen = ChosenRib->value();
-    Panel->Show(rs::TopViewOf(spec), chosen);
-    const auto& [root, tip] = Sections(spec);
-    rs::Rib rib = rs::BuildRib(spec, root, tip, chosen,
+    Panel->Show(rs::TopViewOf(design), chosen);
+    const auto& [root, tip] = Sections(design);
+    rs::Rib rib = rs::BuildRib(design, root, tip, chosen,
                                stations[static_cast<std::size_t>(chosen - 1)], PathForNames());
-    const int holes = rs::CutLighteningHoles(rib, spec, spec.laser.holes);
-    Laser->ShowReport(holes < spec.laser.holes.count
-                          ? std::vector{rs::FewerHolesNote(rib, holes, spec.laser.holes.count)}
+    const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
+    Laser->ShowReport(holes < design.laser.holes.count
+                          ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
                           : std::vector<std::string>{});
     RibPicture->Show(rib);
     Status->clear();
@@ -379,30 +379,30 @@ void TRibSetDialog::UpdatePreview() {
 }
 
 void TRibSetDialog::OpenFile(const std::string& path) {
-  const rs::RibSetSpec spec = rs::ReadRibSetFile(path);
+  const rs::RibSetDesign design = rs::ReadRibSetFile(path);
   filePath_ = path;
   sections_.reset();
-  SetSpec(spec);
+  SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
 }
 
 void TRibSetDialog::SaveFile(const std::string& path) {
-  rs::RibSetSpec spec = Spec();
+  rs::RibSetDesign design = Design();
   // Profile names stay valid from the new file's folder.
-  spec.rootProfile = rs::RebaseBeside(spec.rootProfile, PathForNames(), path);
-  spec.tipProfile = rs::RebaseBeside(spec.tipProfile, PathForNames(), path);
-  rs::SaveRibSetFile(path, spec);
+  design.rootProfile = rs::RebaseBeside(design.rootProfile, PathForNames(), path);
+  design.tipProfile = rs::RebaseBeside(design.tipProfile, PathForNames(), path);
+  rs::SaveRibSetFile(path, design);
   filePath_ = path;
   sections_.reset();
-  SetSpec(spec);
+  SetDesign(design);
   UpdatePreview();
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
-  const rs::RibSet set = rs::BuildRibSet(Spec(), PathForNames());
+  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
   Laser->ShowReport(
-      velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.spec.laser));
+      velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,

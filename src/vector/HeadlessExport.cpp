@@ -15,7 +15,7 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
       throw AppError(output + ": PDF-Ausgabe für Rippensätze gibt es noch nicht; möglich sind "
                               ".svg und .dxf.");
     const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
-    for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.spec.laser))
+    for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.design.laser))
       errors << "velkori: " << line << '\n';
     return 0;
   } catch (const AppError& error) {

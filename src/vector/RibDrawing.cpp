@@ -54,7 +54,7 @@ Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf) {
 }
 
 std::vector<std::string> SummaryLines(const ExportSummary& summary,
-                                      const ribset::LaserSpec& laser) {
+                                      const ribset::LaserSettings& laser) {
   std::vector<std::string> lines;
   if (summary.sheets > 0)
     lines.push_back(
@@ -85,7 +85,7 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .svg und .dxf.");
-  const ribset::LaserSpec& laser = set.spec.laser;
+  const ribset::LaserSettings& laser = set.design.laser;
   ExportSummary summary;
   summary.notes = set.notes;
   std::vector<Drawing> drawings;
@@ -106,8 +106,13 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
   for (const Drawing& drawing : drawings)
     bytes.push_back(writer->Write(drawing));
   summary.files = SheetFileNames(outputPath, summary.sheets);
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    WriteFileAtomically(summary.files[i], bytes[i]);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    try {
+      WriteFileAtomically(summary.files[i], bytes[i]);
+    } catch (const InOutError& error) {
+      throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
+    }
+  }
   return summary;
 }
 

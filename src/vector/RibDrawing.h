@@ -33,7 +33,8 @@ struct ExportSummary {
 
 // The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %"
 // and the notes.
-std::vector<std::string> SummaryLines(const ExportSummary& summary, const ribset::LaserSpec& laser);
+std::vector<std::string> SummaryLines(const ExportSummary& summary,
+                                      const ribset::LaserSettings& laser);
 
 // The files for outputPath: outputPath itself without nesting; NAME-1.EXT,
 // NAME-2.EXT, ... for the sheets with it.

@@ -103,14 +103,14 @@ std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
   std::vector<ribset::NestPart> parts;
   for (const ribset::Rib& rib : set.ribs)
     parts.push_back(
-        {"Rippe " + std::to_string(rib.number), ribset::KerfPath(rib.cut, set.spec.laser.kerf)});
+        {"Rippe " + std::to_string(rib.number), ribset::KerfPath(rib.cut, set.design.laser.kerf)});
   return parts;
 }
 
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
                                   const ribset::Nesting& nesting) {
-  const ribset::LaserSpec& laser = set.spec.laser;
+  const ribset::LaserSettings& laser = set.design.laser;
   std::vector<Drawing> sheets(static_cast<std::size_t>(nesting.sheets));
   for (Drawing& sheet : sheets)
     sheet.lines.push_back({Layer::Tafel,

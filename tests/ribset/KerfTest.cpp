@@ -18,9 +18,9 @@ namespace {
 // A NACA 2412 rib of 150 mm with a top and a bottom spar notch: the contour
 // a rib set hands to the cutter, convex curves and notch corners both.
 Rib NotchedRib(double topWidth, double bottomWidth) {
-  RibSetSpec spec = test::NacaPanel(150, 150, 1);
-  spec.spars = {{true, topWidth, 4, 40, 40}, {false, bottomWidth, 3, 90, 90}};
-  return test::NacaRibs(spec).front();
+  RibSetDesign design = test::NacaPanel(150, 150, 1);
+  design.spars = {{true, topWidth, 4, 40, 40}, {false, bottomWidth, 3, 90, 90}};
+  return test::NacaRibs(design).front();
 }
 
 // Every ring of a set of polygons.

@@ -24,17 +24,17 @@ std::string WithLaser(const std::string& sections) {
 } // namespace
 
 TEST(LaserSettings, ReadWithCommentsAndCommasWrittenBackWithDots) {
-  const RibSetSpec spec = ParseRibSet(WithLaser("[laser]\r\n"
-                                                "Schnittbreite=0,25   ; kerf\r\n"
-                                                "Tafelbreite=600\r\n"
-                                                "TAFELHOEHE=100,5\r\n"
-                                                "Abstand=3\r\n"
-                                                "Drehen=Nein\r\n"
-                                                "[Erleichterung]\r\n"
-                                                "Anzahl=3\r\n"
-                                                "Steg=2,5\r\n"),
-                                      "s.vrs");
-  const LaserSpec& laser = spec.laser;
+  const RibSetDesign design = ParseRibSet(WithLaser("[laser]\r\n"
+                                                    "Schnittbreite=0,25   ; kerf\r\n"
+                                                    "Tafelbreite=600\r\n"
+                                                    "TAFELHOEHE=100,5\r\n"
+                                                    "Abstand=3\r\n"
+                                                    "Drehen=Nein\r\n"
+                                                    "[Erleichterung]\r\n"
+                                                    "Anzahl=3\r\n"
+                                                    "Steg=2,5\r\n"),
+                                          "s.vrs");
+  const LaserSettings& laser = design.laser;
   EXPECT_EQ(laser.kerf, 0.25);
   EXPECT_EQ(laser.sheetWidth, 600);
   EXPECT_EQ(laser.sheetHeight, 100.5);
@@ -44,18 +44,18 @@ TEST(LaserSettings, ReadWithCommentsAndCommasWrittenBackWithDots) {
   EXPECT_EQ(laser.holes.count, 3);
   EXPECT_EQ(laser.holes.web, 2.5);
 
-  const std::string text = RibSetText(spec);
+  const std::string text = RibSetText(design);
   EXPECT_NE(text.find("\r\n[Laser]\r\nSchnittbreite=0.25\r\nTafelbreite=600\r\nTafelhoehe=100.5"
                       "\r\nAbstand=3\r\nDrehen=nein\r\n\r\n[Erleichterung]\r\nAnzahl=3\r\n"
                       "Steg=2.5\r\n"),
             std::string::npos)
       << text;
-  const RibSetSpec back = ParseRibSet(text, "s.vrs");
+  const RibSetDesign back = ParseRibSet(text, "s.vrs");
   EXPECT_EQ(RibSetText(back), text);
 }
 
 TEST(LaserSettings, MissingSectionsMeanNoKerfNoSheetNoHoles) {
-  const LaserSpec laser = ParseRibSet(WithLaser(""), "s.vrs").laser;
+  const LaserSettings laser = ParseRibSet(WithLaser(""), "s.vrs").laser;
   EXPECT_EQ(laser.kerf, 0);
   EXPECT_FALSE(laser.Nests()) << "ribs laid out in order, as without a sheet";
   EXPECT_EQ(laser.gap, 2);
@@ -100,10 +100,10 @@ TEST(LaserSettings, RefusesBadKeysNamingThemAndWritesNothing) {
   }
 
   // Values from the dialog meet the same checks before anything is saved.
-  RibSetSpec spec = ParseRibSet(WithLaser(""), "s.vrs");
-  spec.laser.holes.web = 0.5;
+  RibSetDesign design = ParseRibSet(WithLaser(""), "s.vrs");
+  design.laser.holes.web = 0.5;
   test::TempDir dir;
-  EXPECT_THROW_MSG(SaveRibSetFile(dir.File("a.vrs"), spec), RibSetError,
+  EXPECT_THROW_MSG(SaveRibSetFile(dir.File("a.vrs"), design), RibSetError,
                    dir.File("a.vrs") +
                        ": [Erleichterung] Steg muss mindestens 1 mm sein (steht: 0,5).");
   EXPECT_FALSE(std::filesystem::exists(dir.File("a.vrs")));

@@ -47,19 +47,19 @@ int HoleCount(const geo::Polygons& cut) {
 } // namespace
 
 TEST(LighteningHoles, WebKeptToEveryCutOnEveryRib) {
-  RibSetSpec spec = test::NacaPanel(220, 120, 6);
-  spec.noseStock = 6;
-  spec.tailStock = 10;
+  RibSetDesign design = test::NacaPanel(220, 120, 6);
+  design.noseStock = 6;
+  design.tailStock = 10;
   struct Case {
     int count;
     double web;
   };
   for (const Case c : {Case{1, 4}, Case{2, 3}, Case{3, 4}, Case{5, 1.5}}) {
-    for (Rib rib : test::NacaRibs(spec)) {
+    for (Rib rib : test::NacaRibs(design)) {
       SCOPED_TRACE(testing::Message()
                    << c.count << " holes, web " << c.web << ", rib " << rib.number);
       const double solid = geo::Area(rib.cut);
-      const int made = CutLighteningHoles(rib, spec, {c.count, c.web});
+      const int made = CutLighteningHoles(rib, design, {c.count, c.web});
       ASSERT_EQ(HoleCount(rib.cut), made);
       EXPECT_LE(made, c.count);
       if (rib.number == 1 && c.count <= 3) {
@@ -82,11 +82,11 @@ TEST(LighteningHoles, WebKeptToEveryCutOnEveryRib) {
 
 TEST(LighteningHoles, NoneWhereTheRibIsTooThin) {
   // 6 % thick at 60 mm: 3.6 mm of wood, less than two webs of 2 mm.
-  RibSetSpec spec = test::NacaPanel(60, 60, 1);
-  spec.spars.clear();
-  Rib rib = test::NacaRibs(spec, "0006").front();
+  RibSetDesign design = test::NacaPanel(60, 60, 1);
+  design.spars.clear();
+  Rib rib = test::NacaRibs(design, "0006").front();
   const geo::Polygons before = rib.cut;
-  EXPECT_EQ(CutLighteningHoles(rib, spec, {3, 2}), 0);
+  EXPECT_EQ(CutLighteningHoles(rib, design, {3, 2}), 0);
   EXPECT_EQ(HoleCount(rib.cut), 0);
   EXPECT_EQ(geo::Area(rib.cut), geo::Area(before)) << "the rib left as it was";
   EXPECT_EQ(FewerHolesNote(rib, 0, 3),
@@ -96,9 +96,9 @@ TEST(LighteningHoles, NoneWhereTheRibIsTooThin) {
 TEST(LighteningHoles, FewerWhereOnlyPartOfTheRibHasRoom) {
   // Twelve bays of a 120 mm rib, web 3: the bays at the thin trailing edge
   // have no room for a 3 mm hole, the thick middle ones have.
-  RibSetSpec spec = test::NacaPanel(120, 120, 1);
-  Rib rib = test::NacaRibs(spec).front();
-  const int made = CutLighteningHoles(rib, spec, {12, 3});
+  RibSetDesign design = test::NacaPanel(120, 120, 1);
+  Rib rib = test::NacaRibs(design).front();
+  const int made = CutLighteningHoles(rib, design, {12, 3});
   EXPECT_GT(made, 0);
   EXPECT_LT(made, 12);
   EXPECT_GE(LeastWeb(rib.cut), 3 - 1e-6);

@@ -9,23 +9,23 @@
 
 namespace velkori::test {
 
-inline ribset::RibSetSpec NacaPanel(double rootChord, double tipChord, int ribs) {
-  ribset::RibSetSpec spec;
-  spec.rootProfile = "naca.dat";
-  spec.rootChord = rootChord;
-  spec.tipChord = tipChord;
-  spec.span = 600;
-  spec.ribCount = ribs;
-  spec.spars = {{true, 5, 4, 40, 30}, {false, 4, 3, 90, 60}};
-  return spec;
+inline ribset::RibSetDesign NacaPanel(double rootChord, double tipChord, int ribs) {
+  ribset::RibSetDesign design;
+  design.rootProfile = "naca.dat";
+  design.rootChord = rootChord;
+  design.tipChord = tipChord;
+  design.span = 600;
+  design.ribCount = ribs;
+  design.spars = {{true, 5, 4, 40, 30}, {false, 4, 3, 90, 60}};
+  return design;
 }
 
-inline std::vector<ribset::Rib> NacaRibs(const ribset::RibSetSpec& spec,
+inline std::vector<ribset::Rib> NacaRibs(const ribset::RibSetDesign& design,
                                          const std::string& digits = "2412") {
   const TProfil naca = MakeProfil(NacaOutline(NacaDigits(digits), 121));
   const ribset::Surfaces surfaces = ribset::SplitAtLeadingEdge(naca, "naca.dat");
   const auto [root, tip] = ribset::CommonSections(surfaces, surfaces);
-  return ribset::BuildRibs(spec, root, tip, "panel.vrs");
+  return ribset::BuildRibs(design, root, tip, "panel.vrs");
 }
 
 } // namespace velkori::test
