@@ -94,7 +94,7 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
                                       laser.mayTurn};
     const std::vector<ribset::NestPart> parts = NestPartsOf(set);
     const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
-    drawings = LayOutSheets(set, parts, nesting);
+    drawings = LayOutSheets(set, parts, nesting, summary.notes);
     summary.sheets = nesting.sheets;
     summary.sheetUse = nesting.SheetUse(options);
     summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);

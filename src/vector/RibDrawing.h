@@ -28,7 +28,8 @@ struct ExportSummary {
   int sheets = 0;                 // 0: no sheet size, the ribs laid out in order
   double sheetUse = 0;            // parts' area / sheets' area
   int sheetLowerBound = 0;        // total part area / sheet area, rounded up
-  std::vector<std::string> notes; // ribs with fewer lightening holes than asked
+  // Ribs with fewer lightening holes than asked, or too small for a label.
+  std::vector<std::string> notes;
 };
 
 // The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %"

@@ -67,7 +67,8 @@ void AddClipped(Drawing& drawing, Layer layer, geo::Paths lines, const geo::Poly
     drawing.lines.push_back({layer, std::move(part), false});
 }
 
-void AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPath,
+// Returns false when the rib is too small for even its number.
+bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPath,
             const ribset::Placement& placement, double gap) {
   const geo::Transform& t = placement.transform;
   const geo::Polygons path = Apply(t, kerfPath);
@@ -83,8 +84,10 @@ void AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
   for (const geo::Path& line : rib.lines)
     lines.push_back(t.Apply(line));
   AddClipped(sheet, Layer::Linien, lines, geo::Offset(path, gap / 2));
-  if (auto label = LabelInside(Apply(t, rib.cut), rib))
+  const auto label = LabelInside(Apply(t, rib.cut), rib);
+  if (label)
     sheet.texts.push_back(*label);
+  return label.has_value();
 }
 
 } // namespace
@@ -109,7 +112,7 @@ std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
 
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting) {
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes) {
   const ribset::LaserSettings& laser = set.design.laser;
   std::vector<Drawing> sheets(static_cast<std::size_t>(nesting.sheets));
   for (Drawing& sheet : sheets)
@@ -118,8 +121,10 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                            true});
   for (std::size_t i = 0; i < set.ribs.size(); ++i) {
     const ribset::Placement& placement = nesting.placements[i];
-    AddRib(sheets[static_cast<std::size_t>(placement.sheet)], set.ribs[i], parts[i].shape,
-           placement, laser.gap);
+    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], set.ribs[i], parts[i].shape,
+                placement, laser.gap))
+      notes.push_back("Rippe " + std::to_string(set.ribs[i].number) +
+                      ": die Beschriftung passt nicht in die Rippe.");
   }
   return sheets;
 }

@@ -27,9 +27,10 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& ri
 // The ribs' kerf paths as the nester takes them.
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
 
-// One drawing per sheet, from the parts the nesting placed.
+// One drawing per sheet, from the parts the nesting placed. A rib too
+// small for even its number goes without a label and a line in notes.
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting);
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes);
 
 } // namespace velkori::vec

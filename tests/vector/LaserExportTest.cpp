@@ -168,3 +168,17 @@ TEST_F(LaserExport, BadLaserKeysWriteNothingAndSayWhyInGerman) {
       EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
   }
 }
+
+TEST_F(LaserExport, ARibTooSmallForItsLabelIsNamed) {
+  const std::string set =
+      dir.Write("klein.vrs", "[Rippensatz]\r\nWurzelprofil=NACA0009.DAT\r\nWurzeltiefe=15\r\n"
+                             "Randtiefe=60\r\nSpannweite=100\r\nRippen=2\r\n"
+                             "[Laser]\r\nTafelbreite=100\r\nTafelhoehe=50\r\n");
+  const Result result = Export(dir.File("klein.dxf"), set);
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("velkori: Rippe 1: die Beschriftung passt nicht in die Rippe.\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("Rippe 2:"), std::string::npos) << "the 60 mm rib has room";
+  EXPECT_TRUE(std::filesystem::exists(dir.File("klein-1.dxf")));
+}
