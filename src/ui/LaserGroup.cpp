@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -42,17 +43,21 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   Report->setWordWrap(true);
   Report->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  // Letters the rest of the dialog leaves free: one accelerator each.
   auto* form = new QFormLayout(this);
+  auto* sheet = new QHBoxLayout;
+  sheet->addWidget(SheetWidth, 1);
+  sheet->addWidget(new QLabel(QStringLiteral("×")));
+  sheet->addWidget(SheetHeight, 1);
   form->addRow(QStringLiteral("Schnitt&breite:"), Kerf);
-  form->addRow(QStringLiteral("T&afelbreite:"), SheetWidth);
-  form->addRow(QStringLiteral("Tafelh&öhe:"), SheetHeight);
-  form->addRow(QStringLiteral("&Mindestabstand:"), Gap);
+  form->addRow(QStringLiteral("Tafelma&ße (B × H):"), sheet);
+  form->addRow(QStringLiteral("Abstand &zwischen Teilen:"), Gap);
   form->addRow(MayTurn);
-  form->addRow(QStringLiteral("Erleichterungs&löcher:"), HoleCount);
-  form->addRow(QStringLiteral("&Kleinster Steg:"), Web);
+  form->addRow(QStringLiteral("Erleichterungslöcher &je Rippe:"), HoleCount);
+  form->addRow(QStringLiteral("&Verbleibender Steg:"), Web);
   form->addRow(Report);
-  for (QWidget* field : {static_cast<QWidget*>(Kerf), static_cast<QWidget*>(SheetWidth),
-                         static_cast<QWidget*>(SheetHeight), static_cast<QWidget*>(Gap),
+  static_cast<QLabel*>(form->labelForField(sheet))->setBuddy(SheetWidth);
+  for (QWidget* field : {static_cast<QWidget*>(Kerf), static_cast<QWidget*>(Gap),
                          static_cast<QWidget*>(HoleCount), static_cast<QWidget*>(Web)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
   SetSettings({});

@@ -135,7 +135,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   RibCount = Named(new QSpinBox, "RibCount");
   RibCount->setRange(1, rs::kMaxRibs);
   RibCount->setKeyboardTracking(false);
-  UseStations = Named(new QCheckBox(QStringLiteral("S&tationen:")), "UseStations");
+  UseStations = Named(new QCheckBox(QStringLiteral("St&ationen:")), "UseStations");
   Stations = Named(new QLineEdit, "Stations");
   Stations->setPlaceholderText(QStringLiteral("0 40 95 160 600"));
   Sweep = MakeNumber("Sweep", -10000, 10000, mm);
@@ -151,7 +151,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   form->addRow(QStringLiteral("Rippen (&gleichmäßig):"), RibCount);
   form->addRow(UseStations, Stations);
   form->addRow(QStringLiteral("P&feilung:"), Sweep);
-  form->addRow(QStringLiteral("S&chränkung:"), Washout);
+  form->addRow(QStringLiteral("Schrän&kung:"), Washout);
   form->addRow(QStringLiteral("&Drehpunkt:"), Pivot);
   form->addRow(QStringLiteral("Beplankung &oben:"), PlankTop);
   form->addRow(QStringLiteral("Beplankung &unten:"), PlankBottom);
@@ -182,7 +182,7 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(Spars, 1);
   AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
-  RemoveSpar = Named(new QPushButton(QStringLiteral("Holm entfe&rnen")), "RemoveSpar");
+  RemoveSpar = Named(new QPushButton(QStringLiteral("Hol&m entfernen")), "RemoveSpar");
   // Enter in a field confirms the field, it adds no spar.
   AddSpar->setAutoDefault(false);
   RemoveSpar->setAutoDefault(false);
@@ -212,7 +212,7 @@ QWidget* TRibSetDialog::CreatePreview() {
   ChosenRib = Named(new QSpinBox, "ChosenRib");
   ChosenRib->setRange(1, rs::kMaxRibs);
   auto* chooser = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("R&ippe:"));
+  auto* label = new QLabel(QStringLiteral("Gewäh&lte Rippe:"));
   label->setBuddy(ChosenRib);
   chooser->addWidget(label);
   chooser->addWidget(ChosenRib);
@@ -237,8 +237,8 @@ void TRibSetDialog::CreateActions() {
     ActionRow->addWidget(b);
     return b;
   };
-  OpenButton = button("OpenButton", QStringLiteral("Ö&ffnen..."));
-  SaveButton = button("SaveButton", QStringLiteral("&Speichern..."));
+  OpenButton = button("OpenButton", QStringLiteral("&Öffnen..."));
+  SaveButton = button("SaveButton", QStringLiteral("Spei&chern..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
