@@ -21,7 +21,7 @@ test_packages=(
   libgtest-dev googletest
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-urw-base35
   cups cups-client printer-driver-cups-pdf poppler-utils
-  python3 python3-ezdxf python3-pdfminer
+  python3 python3-ezdxf python3-pdfminer python3-shapely
   lintian desktop-file-utils appstream shared-mime-info
 )
 

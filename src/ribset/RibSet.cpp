@@ -1,6 +1,7 @@
 #include "ribset/RibSet.h"
 
 #include "profile/Profil.h"
+#include "ribset/LighteningHoles.h"
 #include "ribset/RibSetError.h"
 
 #include <memory>
@@ -35,7 +36,14 @@ std::pair<Section, Section> LoadSections(const RibSetDesign& design,
 RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
   CheckRibSet(design, ribSetPath);
   const auto [root, tip] = LoadSections(design, ribSetPath);
-  return {design, BuildRibs(design, root, tip, ribSetPath)};
+  RibSet set{design, BuildRibs(design, root, tip, ribSetPath), {}, ribSetPath};
+  const HoleSettings& holes = design.laser.holes;
+  for (Rib& rib : set.ribs) {
+    const int made = CutLighteningHoles(rib, design, holes);
+    if (made < holes.count)
+      set.notes.push_back(FewerHolesNote(rib, made, holes.count));
+  }
+  return set;
 }
 
 RibSet LoadRibSet(const std::string& ribSetPath) {

@@ -10,7 +10,10 @@ namespace velkori::ribset {
 
 struct RibSet {
   RibSetDesign design;
-  std::vector<Rib> ribs;
+  std::vector<Rib> ribs; // with their lightening holes
+  // One line for each rib that got fewer lightening holes than asked.
+  std::vector<std::string> notes;
+  std::string fileName; // as messages name the set
 };
 
 // The profiles named in design, read with the program's one reader and

@@ -7,6 +7,7 @@
 #include "core/TextFile.h"
 #include "ribset/GermanNumber.h"
 #include "ribset/RibSetError.h"
+#include "ribset/RibSetKeys.h"
 
 #include <cerrno>
 #include <cmath>
@@ -17,102 +18,6 @@ namespace velkori::ribset {
 namespace {
 
 const char* const kMain = "Rippensatz";
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A hand-written file may carry comments after a value, as "200   ; chord".
-std::string WithoutComment(const std::string& value) {
-  for (std::size_t i = 1; i < value.size(); ++i)
-    if (value[i] == ';' && (value[i - 1] == ' ' || value[i - 1] == '\t'))
-      return Trim(value.substr(0, i));
-  return value;
-}
-
-struct Caseless {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return CompareIgnoringCase(a, b) < 0;
-  }
-};
-using Keys = std::map<std::string, std::string, Caseless>;
-using Sections = std::map<std::string, Keys, Caseless>;
-
-// The first occurrence of a section or key counts, as the settings file reads.
-Sections ParseIni(const std::string& bytes) {
-  Sections sections;
-  Keys* current = nullptr;
-  for (const std::string& raw : SplitLines(bytes)) {
-    const std::string line = Trim(raw);
-    if (line.empty() || line.front() == ';')
-      continue;
-    if (line.front() == '[') {
-      const std::size_t close = line.find(']');
-      const std::string name = Trim(line.substr(1, close == std::string::npos ? 0 : close - 1));
-      current = &sections[name];
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string::npos)
-      continue;
-    current->emplace(Trim(line.substr(0, equals)), WithoutComment(Trim(line.substr(equals + 1))));
-  }
-  return sections;
-}
-
-class Reader {
-public:
-  Reader(const Sections& sections, std::string fileName)
-      : sections_(sections), fileName_(std::move(fileName)) {}
-
-  bool HasSection(const std::string& section) const { return sections_.count(section) > 0; }
-
-  std::optional<std::string> Text(const std::string& section, const std::string& key) const {
-    const auto s = sections_.find(section);
-    if (s == sections_.end())
-      return std::nullopt;
-    const auto k = s->second.find(key);
-    if (k == s->second.end() || k->second.empty())
-      return std::nullopt;
-    return k->second;
-  }
-
-  double Number(const std::string& section, const std::string& key, double fallback) const {
-    const auto text = Text(section, key);
-    return text ? ToNumber(section, key, *text) : fallback;
-  }
-
-  double Required(const std::string& section, const std::string& key) const {
-    const auto text = Text(section, key);
-    if (!text)
-      throw RibSetError(Where(section, key) + " fehlt.");
-    return ToNumber(section, key, *text);
-  }
-
-  double ToNumber(const std::string& section, const std::string& key,
-                  const std::string& text) const {
-    for (char separator : {'.', ','}) {
-      try {
-        const double value = static_cast<double>(StrToFloat(text, separator));
-        if (std::isfinite(value))
-          return value;
-      } catch (const ConvertError&) {
-      }
-    }
-    throw RibSetError(Where(section, key) + ": „" + text + "“ ist keine Zahl.");
-  }
-
-  std::string Where(const std::string& section, const std::string& key) const {
-    return fileName_ + ": [" + section + "] " + key;
-  }
-
-private:
-  const Sections& sections_;
-  std::string fileName_;
-};
 
 std::vector<double> ParseStations(const Reader& in, const std::string& text) {
   std::vector<double> stations;
@@ -147,29 +52,6 @@ Spar ReadSpar(const Reader& in, const std::string& section) {
   spar.atRoot = in.Required(section, "AbstandWurzel");
   spar.atTip = in.Number(section, "AbstandRand", spar.atRoot);
   return spar;
-}
-
-[[noreturn]] void Refuse(const std::string& fileName, const std::string& where,
-                         const std::string& why) {
-  throw RibSetError(fileName + ": " + where + " " + why);
-}
-
-void RequirePositive(const std::string& fileName, const std::string& where, double value) {
-  if (!(value > 0))
-    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
-}
-
-void RequireNotNegative(const std::string& fileName, const std::string& where, double value) {
-  if (!(value >= 0))
-    Refuse(fileName, where, "darf nicht negativ sein (steht: " + GermanNumber(value, 6) + ").");
-}
-
-void RequireWithin(const std::string& fileName, const std::string& where, double value, double low,
-                   double high) {
-  if (!(value >= low && value <= high))
-    Refuse(fileName, where,
-           "muss zwischen " + GermanNumber(low, 6) + " und " + GermanNumber(high, 6) +
-               " liegen (steht: " + GermanNumber(value, 6) + ").");
 }
 
 void CheckStations(const RibSetDesign& design, const std::string& fileName) {
@@ -218,6 +100,7 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   }
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock);
+  CheckLaserSettings(design.laser, fileName);
 }
 
 RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) {
@@ -251,6 +134,7 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) 
     design.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
+  design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
 }
@@ -299,6 +183,9 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Breite", design.noseStock);
   lines.insert(lines.end(), {"", "[Endleiste]"});
   number("Breite", design.tailStock);
+  lines.push_back("");
+  for (const std::string& line : LaserLines(design.laser))
+    lines.push_back(line);
   return JoinLinesCrLf(lines);
 }
 

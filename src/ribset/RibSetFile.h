@@ -2,6 +2,8 @@
 // The rib-set file (.vrs): an INI text of 8-bit bytes, sections and keys
 // without regard to case, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
+#include "ribset/LaserSettings.h"
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct RibSetDesign {
   std::vector<Spar> spars;      // [Holm1], [Holm2], ...
   double noseStock = 0;         // [Nasenleiste] Breite
   double tailStock = 0;         // [Endleiste] Breite
+  LaserSettings laser;          // [Laser], [Erleichterung]
 };
 
 constexpr int kMaxRibs = 500;

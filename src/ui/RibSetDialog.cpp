@@ -2,9 +2,11 @@
 
 #include "core/Errors.h"
 #include "ribset/GermanNumber.h"
+#include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
+#include "ui/LaserGroup.h"
 #include "ui/RibSetViews.h"
 #include "vector/RibDrawing.h"
 
@@ -86,9 +88,13 @@ void TRibSetDialog::CreateControls() {
   left->addWidget(CreateProfileGroup());
   left->addWidget(CreatePanelGroup());
   left->addWidget(CreateSparGroup(), 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(CreatePreview(), 1);
+  Laser = new TLaserGroup;
+  right->addWidget(Laser);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
-  columns->addWidget(CreatePreview(), 1);
+  columns->addLayout(right, 1);
   auto* all = new QVBoxLayout(this);
   all->addLayout(columns, 1);
   CreateActions();
@@ -253,6 +259,7 @@ void TRibSetDialog::ConnectPreview() {
   connect(RibCount, &QSpinBox::valueChanged, this, update);
   connect(ChosenRib, &QSpinBox::valueChanged, this, update);
   connect(UseStations, &QCheckBox::toggled, this, update);
+  Laser->OnChange(update);
 }
 
 void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
@@ -298,6 +305,7 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   }
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
+  design.laser = Laser->Settings();
   return design;
 }
 
@@ -326,6 +334,7 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
     AddSparRow(spar);
   NoseStock->setValue(design.noseStock);
   TailStock->setValue(design.tailStock);
+  Laser->SetSettings(design.laser);
   filling_ = false;
 }
 
@@ -355,8 +364,13 @@ void TRibSetDialog::UpdatePreview() {
     const int chosen = ChosenRib->value();
     Panel->Show(rs::TopViewOf(design), chosen);
     const auto& [root, tip] = Sections(design);
-    RibPicture->Show(rs::BuildRib(design, root, tip, chosen,
-                                  stations[static_cast<std::size_t>(chosen - 1)], PathForNames()));
+    rs::Rib rib = rs::BuildRib(design, root, tip, chosen,
+                               stations[static_cast<std::size_t>(chosen - 1)], PathForNames());
+    const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
+    Laser->ShowReport(holes < design.laser.holes.count
+                          ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
+                          : std::vector<std::string>{});
+    RibPicture->Show(rib);
     Status->clear();
   } catch (const velkori::AppError& error) {
     RibPicture->Show(std::nullopt);
@@ -386,7 +400,9 @@ void TRibSetDialog::SaveFile(const std::string& path) {
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
-  velkori::vec::ExportRibSet(rs::BuildRibSet(Design(), PathForNames()), path);
+  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
+  Laser->ShowReport(
+      velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,

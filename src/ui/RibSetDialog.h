@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class TLaserGroup;
 class TPanelView;
 class TRibView;
 
@@ -55,6 +56,7 @@ public:
   QPushButton* RemoveSpar;
   QDoubleSpinBox* NoseStock;
   QDoubleSpinBox* TailStock;
+  TLaserGroup* Laser; // [Laser], [Erleichterung] and what the export tells
   QSpinBox* ChosenRib;
   TPanelView* Panel;
   TRibView* RibPicture;

@@ -14,7 +14,9 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
     if (name.size() > 4 && SameIgnoringCase(name.substr(name.size() - 4), ".pdf"))
       throw AppError(output + ": PDF-Ausgabe für Rippensätze gibt es noch nicht; möglich sind "
                               ".svg und .dxf.");
-    ExportRibSet(ribset::LoadRibSet(ribSetPath), output);
+    const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
+    for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.design.laser))
+      errors << "velkori: " << line << '\n';
     return 0;
   } catch (const AppError& error) {
     errors << "velkori: " << error.what() << '\n';

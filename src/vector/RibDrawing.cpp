@@ -1,6 +1,10 @@
 #include "vector/RibDrawing.h"
 
 #include "core/Errors.h"
+#include "core/SaveFile.h"
+#include "ribset/GermanNumber.h"
+#include "ribset/Kerf.h"
+#include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
 
 namespace velkori::vec {
@@ -20,12 +24,12 @@ void Append(Drawing& to, const Drawing& from, double dy) {
 
 } // namespace
 
-Drawing RibDrawing(const ribset::Rib& rib) {
+Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
   Drawing drawing;
-  for (const geo::Polygon& part : rib.cut) {
-    drawing.lines.push_back({Layer::Schnitt, part.outer, true});
+  for (const geo::Polygon& part : ribset::KerfPath(rib.cut, kerf)) {
     for (const geo::Path& hole : part.holes)
       drawing.lines.push_back({Layer::Schnitt, hole, true});
+    drawing.lines.push_back({Layer::Schnitt, part.outer, true});
   }
   drawing.lines.push_back({Layer::Linien, rib.outline, true});
   for (const geo::Path& line : rib.lines)
@@ -36,11 +40,11 @@ Drawing RibDrawing(const ribset::Rib& rib) {
   return drawing;
 }
 
-Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs) {
+Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf) {
   Drawing all;
   double top = 0; // the next block's upper edge
   for (const ribset::Rib& rib : ribs) {
-    const Drawing one = RibDrawing(rib);
+    const Drawing one = RibDrawing(rib, kerf);
     const geo::Box box = one.Bounds();
     const double dy = top - box.maxY;
     Append(all, one, dy);
@@ -49,15 +53,67 @@ Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs) {
   return all;
 }
 
-void ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
+std::vector<std::string> SummaryLines(const ExportSummary& summary,
+                                      const ribset::LaserSettings& laser) {
+  std::vector<std::string> lines;
+  if (summary.sheets > 0)
+    lines.push_back(
+        std::to_string(summary.sheets) + (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
+        ribset::GermanNumber(laser.sheetWidth) + " × " + ribset::GermanNumber(laser.sheetHeight) +
+        " mm, Ausnutzung " + ribset::GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
+        std::to_string(summary.sheetLowerBound) +
+        (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
+  lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
+  return lines;
+}
+
+std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheets) {
+  if (sheets == 0)
+    return {outputPath};
+  const std::size_t slash = outputPath.rfind('/');
+  const std::size_t dot = outputPath.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = hasExtension ? outputPath.substr(0, dot) : outputPath;
+  const std::string extension = hasExtension ? outputPath.substr(dot) : "";
+  std::vector<std::string> names;
+  for (int i = 1; i <= sheets; ++i)
+    names.push_back(stem + "-" + std::to_string(i) + extension);
+  return names;
+}
+
+ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .svg und .dxf.");
-  try {
-    WriteDrawing(outputPath, LayOutRibs(set.ribs), *writer);
-  } catch (const InOutError& error) {
-    throw InOutError(error.Code(), outputPath + ": " + error.what()); // say which file
+  const ribset::LaserSettings& laser = set.design.laser;
+  ExportSummary summary;
+  summary.notes = set.notes;
+  std::vector<Drawing> drawings;
+  if (laser.Nests()) {
+    const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap,
+                                      laser.mayTurn};
+    const std::vector<ribset::NestPart> parts = NestPartsOf(set);
+    const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
+    drawings = LayOutSheets(set, parts, nesting, summary.notes);
+    summary.sheets = nesting.sheets;
+    summary.sheetUse = nesting.SheetUse(options);
+    summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);
+  } else {
+    drawings.push_back(LayOutRibs(set.ribs, laser.kerf));
   }
+  // Every file's bytes before the first is written.
+  std::vector<std::string> bytes;
+  for (const Drawing& drawing : drawings)
+    bytes.push_back(writer->Write(drawing));
+  summary.files = SheetFileNames(outputPath, summary.sheets);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    try {
+      WriteFileAtomically(summary.files[i], bytes[i]);
+    } catch (const InOutError& error) {
+      throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
+    }
+  }
+  return summary;
 }
 
 } // namespace velkori::vec

@@ -12,16 +12,40 @@ namespace velkori::vec {
 constexpr double kRibGap = 5;        // mm between one rib's block and the next
 constexpr double kLabelHeight = 3.5; // mm
 
-// One rib in its own frame: cut contour (with holes) on "Schnitt", outline,
-// inner lines and marks on "Linien", label under it on "Beschriftung".
-Drawing RibDrawing(const ribset::Rib& rib);
+// One rib in its own frame: the path of a beam of the given kerf along the
+// cut contour on "Schnitt" (holes first, so that they are cut before the
+// part comes loose), outline, inner lines and marks on "Linien", label
+// under it on "Beschriftung".
+Drawing RibDrawing(const ribset::Rib& rib, double kerf = 0);
 
 // All ribs, each moved only downward (x stays the rib's own), so that no two
 // blocks (rib with marks and label) come closer than kRibGap.
-Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs);
+Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf = 0);
 
-// Writes the set as SVG or DXF by the output's extension, whole or not at
-// all. Raises AppError with a German message for another extension.
-void ExportRibSet(const ribset::RibSet& set, const std::string& outputPath);
+// What an export did, for the dialog and --export to tell.
+struct ExportSummary {
+  std::vector<std::string> files; // as written
+  int sheets = 0;                 // 0: no sheet size, the ribs laid out in order
+  double sheetUse = 0;            // parts' area / sheets' area
+  int sheetLowerBound = 0;        // total part area / sheet area, rounded up
+  // Ribs with fewer lightening holes than asked, or too small for a label.
+  std::vector<std::string> notes;
+};
+
+// The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %"
+// and the notes.
+std::vector<std::string> SummaryLines(const ExportSummary& summary,
+                                      const ribset::LaserSettings& laser);
+
+// The files for outputPath: outputPath itself without nesting; NAME-1.EXT,
+// NAME-2.EXT, ... for the sheets with it.
+std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheets);
+
+// Writes the set as SVG or DXF by the output's extension: the ribs laid out
+// in order, or with a sheet size nested on sheets, one file a sheet. Every
+// file is made in memory first and written whole or not at all; nothing is
+// written when the set does not nest (a rib larger than the sheet). Raises
+// AppError with a German message for another extension.
+ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath);
 
 } // namespace velkori::vec

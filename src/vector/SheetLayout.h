@@ -1,0 +1,36 @@
+#pragma once
+// Ribs nested on sheets for the laser cutter: one drawing per sheet in the
+// sheet's frame (y up, origin at its lower left corner), the sheet's outline
+// on "Tafel" for the laser software to align it, each rib's kerf path on
+// "Schnitt" (holes first, so that they are cut before the part comes
+// loose), its lines on "Linien" kept to the rib and its gap, and its label
+// upright inside it on "Beschriftung".
+#include "ribset/Nesting.h"
+#include "ribset/RibSet.h"
+#include "vector/Drawing.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkori::vec {
+
+// Label heights tried, largest first, and the least room kept to any cut.
+constexpr double kLabelHeights[] = {3.5, 2.5, 1.8};
+constexpr double kLabelMargin = 0.5;
+
+// The rib's label (full, then "Rippe N", then "N", each at the heights
+// above) placed upright where it lies wholly inside the part, holes and
+// notches avoided; empty when not even the number fits.
+std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib);
+
+// The ribs' kerf paths as the nester takes them.
+std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
+
+// One drawing per sheet, from the parts the nesting placed. A rib too
+// small for even its number goes without a label and a line in notes.
+std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
+                                  const std::vector<ribset::NestPart>& parts,
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes);
+
+} // namespace velkori::vec

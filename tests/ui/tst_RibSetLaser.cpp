@@ -1,0 +1,108 @@
+// The rib-set dialog's laser fields through real widgets: filled from a
+// file, typed into and saved, the lightening holes said for the chosen rib,
+// and the sheets an export used.
+#include "FormFixture.h"
+#include "FormTest.h"
+#include "ui/LaserGroup.h"
+#include "ui/RibSetDialog.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+// A thick symmetric rib, 20 % at mid-chord: room for lightening holes.
+const char* const kDiamond = "Raute\r\n1 0\r\n0.5 0.1\r\n0 0\r\n0.5 -0.1\r\n1 0\r\n";
+
+const char* const kSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=150\r\n"
+                         "Randtiefe=100\r\nSpannweite=400\r\nRippen=8\r\n"
+                         "[Laser]\r\nSchnittbreite=0,3\r\nTafelbreite=400\r\nTafelhoehe=80\r\n"
+                         "Abstand=3\r\nDrehen=nein\r\n"
+                         "[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n";
+
+void Type(QAbstractSpinBox* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+std::vector<std::pair<std::string, std::string>> OneProfile() {
+  return {{"r.dat", kDiamond}};
+}
+
+} // namespace
+
+class TestRibSetLaser : public TGermanFormTest {
+  Q_OBJECT
+
+private slots:
+  void fieldsComeFromTheFileAndGoBackIntoIt();
+  void tooManyHolesAreSaidForTheChosenRib();
+  void exportTellsTheSheetsUsed();
+};
+
+void TestRibSetLaser::fieldsComeFromTheFileAndGoBackIntoIt() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write("work/satz.vrs", kSet);
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.show();
+  dialog.OpenFile(path);
+  TLaserGroup& laser = *dialog.Laser;
+  QCOMPARE(laser.Kerf->value(), 0.3);
+  QCOMPARE(laser.SheetWidth->value(), 400.0);
+  QCOMPARE(laser.SheetHeight->value(), 80.0);
+  QCOMPARE(laser.Gap->value(), 3.0);
+  QVERIFY(!laser.MayTurn->isChecked());
+  QCOMPARE(laser.HoleCount->value(), 2);
+  QCOMPARE(laser.Web->value(), 3.0);
+
+  Type(laser.Kerf, QStringLiteral("0,15"));
+  Type(laser.HoleCount, QStringLiteral("1"));
+  QTest::mouseClick(laser.MayTurn, Qt::LeftButton);
+  dialog.SaveFile(path);
+  const std::string saved = fixture.Folder().Read("work/satz.vrs");
+  QVERIFY2(saved.find("[Laser]\r\nSchnittbreite=0.15\r\nTafelbreite=400\r\nTafelhoehe=80\r\n"
+                      "Abstand=3\r\nDrehen=ja\r\n") != std::string::npos,
+           saved.c_str());
+  QVERIFY(saved.find("[Erleichterung]\r\nAnzahl=1\r\nSteg=3\r\n") != std::string::npos);
+}
+
+void TestRibSetLaser::tooManyHolesAreSaidForTheChosenRib() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write("work/satz.vrs", kSet);
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.show();
+  dialog.OpenFile(path);
+  QCOMPARE(dialog.Laser->Report->text(), QString());
+  Type(dialog.Laser->HoleCount, QStringLiteral("40"));
+  QCOMPARE(dialog.Status->text(), QString());
+  QCOMPARE(dialog.Laser->Report->text(),
+           QStringLiteral("Rippe 1: 0 von 40 Erleichterungslöchern, die Rippe ist zu dünn."));
+}
+
+void TestRibSetLaser::exportTellsTheSheetsUsed() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write("work/satz.vrs", kSet);
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.show();
+  dialog.OpenFile(path);
+  dialog.ExportFile(fixture.Folder().File("work/rippen.svg"));
+  const QString report = dialog.Laser->Report->text();
+  QVERIFY2(report.contains(QStringLiteral(" × 80 mm, Ausnutzung ")), qPrintable(report));
+  const int sheets = report.section(QLatin1Char(' '), 0, 0).toInt();
+  QVERIFY(sheets >= 1);
+  for (int i = 1; i <= sheets; ++i)
+    QVERIFY(std::filesystem::exists(
+        fixture.Folder().File("work/rippen-" + std::to_string(i) + ".svg")));
+  QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/rippen.svg")));
+}
+
+VELKORI_FORM_TEST_MAIN(TestRibSetLaser)
+
+#include "tst_RibSetLaser.moc"

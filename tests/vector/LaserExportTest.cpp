@@ -1,0 +1,184 @@
+// velkori --export of rib sets for the laser cutter, run as a user runs it,
+// without a display; the files read back by Debian's ezdxf and measured with
+// Debian's shapely (check_laser.py), independent of the program's geometry.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/wait.h>
+
+using namespace velkori;
+
+namespace {
+
+const std::string kPanel = "[Rippensatz]\r\n"
+                           "Wurzelprofil=NACA2412.KOO\r\n"
+                           "Randprofil=NACA0009.DAT\r\n"
+                           "Wurzeltiefe=200\r\n"
+                           "Randtiefe=120\r\n"
+                           "Spannweite=900\r\n"
+                           "Pfeilung=20\r\n"
+                           "Schraenkung=2\r\n"
+                           "BeplankungOben=1,5\r\n"
+                           "[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefe=4\r\nAbstandWurzel=50\r\n"
+                           "AbstandRand=35\r\n"
+                           "[Holm2]\r\nSeite=unten\r\nBreite=4\r\nTiefe=3\r\nAbstandWurzel=50\r\n"
+                           "[Endleiste]\r\nBreite=6\r\n";
+
+struct Result {
+  int status = -1;
+  std::string output;
+};
+
+Result Run(const std::string& command) {
+  Result result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  char chunk[4096];
+  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    result.output.append(chunk, n);
+  const int status = pipe ? ::pclose(pipe) : -1;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+// The program with no display; what it says on stderr comes back as output.
+Result Export(const std::string& output, const std::string& input) {
+  return Run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+             std::string(VELKORI_PROGRAM) + "' --export '" + output + "' '" + input +
+             "' 2>&1 >/dev/null");
+}
+
+Result Check(const std::string& arguments) {
+  return Run("/usr/bin/python3 '" + std::string(VELKORI_CHECK_LASER_SCRIPT) + "' " + arguments);
+}
+
+// The number after a word in the checker's or the program's output.
+double Figure(const std::string& text, const std::string& pattern) {
+  std::smatch match;
+  if (!std::regex_search(text, match, std::regex(pattern + " ?([0-9]+(?:[.,][0-9]+)?)")))
+    return -1;
+  std::string number = match[1];
+  std::replace(number.begin(), number.end(), ',', '.');
+  return std::stod(number);
+}
+
+class LaserExport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* name : {"NACA2412.KOO", "NACA0009.DAT"})
+      std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/" + name, dir.File(name));
+  }
+
+  std::string Set(const std::string& name, int ribs, const std::string& laser) {
+    return dir.Write(name, "[Rippensatz]\r\nRippen=" + std::to_string(ribs) + "\r\n" +
+                               kPanel.substr(kPanel.find('\n') + 1) + laser);
+  }
+
+  test::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(LaserExport, KerfPathLiesHalfTheKerfFromTheExactContour) {
+  for (const char* kerf : {"0.2", "0.45"}) {
+    SCOPED_TRACE(kerf);
+    const std::string exact = Set("exact.vrs", 5, "[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n");
+    const std::string kerfed = Set("kerfed.vrs", 5,
+                                   std::string("[Laser]\r\nSchnittbreite=") + kerf +
+                                       "\r\n[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n");
+    ASSERT_EQ(Export(dir.File("exact.dxf"), exact).status, 0);
+    ASSERT_EQ(Export(dir.File("kerfed.dxf"), kerfed).status, 0);
+    const Result check =
+        Check("kerf '" + dir.File("kerfed.dxf") + "' '" + dir.File("exact.dxf") + "' " + kerf);
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_GE(Figure(check.output, "RIBS"), 5);
+    EXPECT_LT(Figure(check.output, "KERF_DEVIATION"), 0.001) << check.output;
+  }
+}
+
+TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
+  struct Case {
+    const char* name;
+    double width, height, gap;
+    const char* turn;
+  };
+  for (const Case c : {Case{"strip", 600, 100, 2, "ja"}, Case{"square", 300, 300, 3, "nein"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string laser =
+        "[Laser]\r\nSchnittbreite=0,2\r\nTafelbreite=" + std::to_string(c.width) +
+        "\r\nTafelhoehe=" + std::to_string(c.height) + "\r\nAbstand=" + std::to_string(c.gap) +
+        "\r\nDrehen=" + c.turn + "\r\n[Erleichterung]\r\nAnzahl=3\r\nSteg=3\r\n";
+    const std::string set = Set(std::string(c.name) + ".vrs", 30, laser);
+    const Result dxf = Export(dir.File(std::string(c.name) + ".dxf"), set);
+    ASSERT_EQ(dxf.status, 0) << dxf.output;
+    const double sheets = Figure(dxf.output, "velkori:");
+    const double lowerBound = Figure(dxf.output, "mindestens");
+    ASSERT_GE(sheets, 1) << dxf.output;
+    EXPECT_LE(sheets, lowerBound + 1) << dxf.output;
+    EXPECT_GT(Figure(dxf.output, "Ausnutzung"), 0) << dxf.output;
+
+    std::string files;
+    for (int i = 1; i <= sheets; ++i) {
+      const std::string file = dir.File(std::string(c.name) + "-" + std::to_string(i) + ".dxf");
+      EXPECT_TRUE(std::filesystem::exists(file)) << file;
+      files += " '" + file + "'";
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File(std::string(c.name) + ".dxf")));
+    EXPECT_FALSE(std::filesystem::exists(
+        dir.File(std::string(c.name) + "-" + std::to_string(int(sheets) + 1) + ".dxf")));
+    const Result check = Check("nest 30 " + std::to_string(c.gap) + " 3 0.2" + files);
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(Figure(check.output, "PARTS"), 30) << check.output;
+
+    // The SVG: the same sheets, each with its outline on the layer "Tafel".
+    ASSERT_EQ(Export(dir.File(std::string(c.name) + ".svg"), set).status, 0);
+    for (int i = 1; i <= sheets; ++i) {
+      const std::string svg = dir.Read(std::string(c.name) + "-" + std::to_string(i) + ".svg");
+      EXPECT_NE(svg.find("inkscape:label=\"Tafel\""), std::string::npos);
+    }
+  }
+}
+
+TEST_F(LaserExport, BadLaserKeysWriteNothingAndSayWhyInGerman) {
+  struct Case {
+    const char* name;
+    std::string laser, message;
+  };
+  const Case cases[] = {
+      {"a sheet narrower than a rib", "[Laser]\r\nTafelbreite=150\r\nTafelhoehe=100\r\n",
+       ": [Laser] Tafelbreite: Rippe 1 ("},
+      {"a sheet lower than a rib", "[Laser]\r\nTafelbreite=600\r\nTafelhoehe=20\r\n",
+       ": [Laser] Tafelhoehe: Rippe 1 ("},
+      {"kerf above 2 mm", "[Laser]\r\nSchnittbreite=3\r\n",
+       ": [Laser] Schnittbreite muss zwischen 0 und 2 liegen (steht: 3)."},
+      {"web below 1 mm", "[Erleichterung]\r\nAnzahl=2\r\nSteg=0,5\r\n",
+       ": [Erleichterung] Steg muss mindestens 1 mm sein (steht: 0,5)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string set = Set("bad.vrs", 3, c.laser);
+    const Result result = Export(dir.File("bad.dxf"), set);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output.rfind("velkori: " + set + c.message, 0), 0u) << result.output;
+    for (const char* name : {"bad.dxf", "bad-1.dxf"})
+      EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
+  }
+}
+
+TEST_F(LaserExport, ARibTooSmallForItsLabelIsNamed) {
+  const std::string set =
+      dir.Write("klein.vrs", "[Rippensatz]\r\nWurzelprofil=NACA0009.DAT\r\nWurzeltiefe=15\r\n"
+                             "Randtiefe=60\r\nSpannweite=100\r\nRippen=2\r\n"
+                             "[Laser]\r\nTafelbreite=100\r\nTafelhoehe=50\r\n");
+  const Result result = Export(dir.File("klein.dxf"), set);
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("velkori: Rippe 1: die Beschriftung passt nicht in die Rippe.\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("Rippe 2:"), std::string::npos) << "the 60 mm rib has room";
+  EXPECT_TRUE(std::filesystem::exists(dir.File("klein-1.dxf")));
+}
