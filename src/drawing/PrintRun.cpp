@@ -3,9 +3,13 @@
 #include "core/Checked.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "drawing/FitText.h"
+#include "drawing/MeasuringCanvas.h"
 #include "drawing/Sheet.h"
 #include "drawing/SheetRecording.h"
 #include "drawing/Tiling.h"
+
+#include <algorithm>
 
 using velkori::Divide;
 using velkori::MulInt;
@@ -24,13 +28,26 @@ constexpr int kTitleX = 350;
 constexpr int kTitleY = -200;
 constexpr int kTitleFontSize = 11;
 
-void DrawTitle(velkori::TCanvas& Canvas, const TPrintRequest& Request) {
+// How far right the drawing reaches: the title may run as far, or to the
+// page's edge, and never further, so that a long name adds no page.
+std::int32_t SheetRight(const TProfil& P, const TPrintJobValues& Values) {
+  TMeasuringCanvas nothing;
+  TSheetRecording sheet(nothing);
+  DrawSheet(sheet, P, Values);
+  std::int32_t right = 0;
+  for (const TInk& ink : sheet.Inks()) {
+    right = std::max(right, Bounds(ink).Right);
+  }
+  return right;
+}
+
+void DrawTitle(velkori::TCanvas& Canvas, const TPrintRequest& Request, std::int32_t Right) {
   Canvas.SetFontSize(kTitleFontSize);
   // Without a chosen font the canvas keeps the one it has.
   if (!Request.FontName.empty()) {
     Canvas.SetFontName(Request.FontName);
   }
-  Canvas.TextOut(kTitleX, kTitleY, Request.EntryText);
+  Canvas.TextOut(kTitleX, kTitleY, CutToWidth(Canvas, Request.EntryText, Right - kTitleX));
 }
 
 // The pages after the first, when the sheet does not fit one: each shows its
@@ -64,7 +81,7 @@ void DrawPages(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request
   TTileCanvas firstPage(Printer.Canvas(), TileArea(0, 0, page));
   TSheetRecording sheet(firstPage);
   if (Request.PrintTitle) {
-    DrawTitle(sheet, Request);
+    DrawTitle(sheet, Request, std::max(page.Width, SheetRight(P, Values)));
   }
   DrawSheet(sheet, P, Values);
   PrintFurtherPages(Printer, sheet, page);

@@ -37,7 +37,7 @@ struct PdfFilePrinter::Job {
   QPainter painter;
 };
 
-PdfFilePrinter::PdfFilePrinter() = default;
+PdfFilePrinter::PdfFilePrinter(int MarginMm) : margin_(MarginMm) {}
 
 PdfFilePrinter::~PdfFilePrinter() {
   Abort();
@@ -102,8 +102,11 @@ void PdfFilePrinter::BeginDoc() {
   if (!job->painter.begin(&writer)) {
     throw PrinterError::NotAvailable();
   }
-  // The whole page is printable, so the canvas's origin is the page's corner.
-  job->painter.setClipRect(QRect(0, 0, writer.width(), writer.height()));
+  // The painter's origin is the printable area's corner, placed exactly (the
+  // writer's own margins would round it to whole dots); nothing lands beyond it.
+  const double margin = margin_ * kDotsPerInch / 25.4;
+  job->painter.translate(margin, margin);
+  job->painter.setClipRect(QRectF(0, 0, writer.width() - 2 * margin, writer.height() - 2 * margin));
   canvas_.Attach(&job->painter, kDotsPerInch);
   job_ = std::move(job);
 }
@@ -118,11 +121,11 @@ void PdfFilePrinter::SetLometric() {
 }
 
 int PdfFilePrinter::VertSize() {
-  return landscape_ ? kA4ShortMm : kA4LongMm;
+  return (landscape_ ? kA4ShortMm : kA4LongMm) - 2 * margin_;
 }
 
 int PdfFilePrinter::HorzSize() {
-  return landscape_ ? kA4LongMm : kA4ShortMm;
+  return (landscape_ ? kA4LongMm : kA4ShortMm) - 2 * margin_;
 }
 
 int PdfFilePrinter::LogPixelsY() {

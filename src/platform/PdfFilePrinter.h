@@ -1,6 +1,8 @@
 #pragma once
-// A PDF file as the print target: an A4 page with no margins, 300 dots per
-// inch for the title's height, vector drawing. The file is asked for when the
+// A PDF file as the print target: an A4 page whose printable area keeps a
+// margin of kPdfMarginMm on every side (home printers cannot reach the
+// paper's outer 5 to 6.35 mm, and a page printed at 100 % must lose nothing),
+// 300 dots per inch for the title's height, vector drawing. The file is asked for when the
 // job begins and written whole when it ends: until then the pages grow in
 // memory, so a failed or dropped job leaves any old file as it was.
 #include "platform/Printer.h"
@@ -14,12 +16,16 @@
 
 namespace velkori {
 
+// Wider than the 6.35 mm that the least capable common printers leave blank.
+constexpr int kPdfMarginMm = 10;
+
 class PdfFilePrinter final : public TPrinter {
 public:
   // Asked by BeginDoc for the file to write; nullopt calls the print off.
   using TFileChooser = std::function<std::optional<std::string>()>;
 
-  PdfFilePrinter();
+  // MarginMm: the blank edge around the printable area, in whole millimetres.
+  explicit PdfFilePrinter(int MarginMm = kPdfMarginMm);
   ~PdfFilePrinter() override;
   PdfFilePrinter(const PdfFilePrinter&) = delete;
   PdfFilePrinter& operator=(const PdfFilePrinter&) = delete;
@@ -56,6 +62,7 @@ private:
   void CheckNotPrinting() const;
   Job& OpenJob() const;
 
+  int margin_;
   TFileChooser chooser_;
   std::string title_;
   bool landscape_ = false;

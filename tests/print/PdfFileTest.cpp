@@ -30,8 +30,10 @@ namespace {
 // 0.01 mm, the tolerance for every stroke.
 constexpr double kToleranceMm = 0.01;
 
-void PrintToFile(const TPrintRequest& Request, const std::string& File) {
-  PdfFilePrinter printer;
+// MarginMm 0: the whole sheet printable, as on the scheduler's PDF printer.
+void PrintToFile(const TPrintRequest& Request, const std::string& File,
+                 int MarginMm = velkori::kPdfMarginMm) {
+  PdfFilePrinter printer(MarginMm);
   printer.SetFileChooser([File] { return std::optional<std::string>(File); });
   RunPrint(printer, Rhombus(), Request);
 }
@@ -112,12 +114,13 @@ void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrin
 
 } // namespace
 
-TEST(PdfFile, A4LandscapeWholePagePrintableAt300Dpi) {
+TEST(PdfFile, A4LandscapeInsideASafeMarginAt300Dpi) {
   PdfFilePrinter printer;
   EXPECT_EQ(printer.Printers(), std::vector<std::string>{"PDF-Datei"});
   printer.SetLandscape();
-  EXPECT_EQ(printer.VertSize(), 210);
-  EXPECT_EQ(printer.HorzSize(), 297);
+  // 10 mm on every side: 277 x 190 mm printable.
+  EXPECT_EQ(printer.VertSize(), 190);
+  EXPECT_EQ(printer.HorzSize(), 277);
   EXPECT_EQ(printer.LogPixelsY(), 300);
   EXPECT_FALSE(printer.Fonts().empty());
 
@@ -133,16 +136,17 @@ TEST(PdfFile, A4LandscapeWholePagePrintableAt300Dpi) {
   EXPECT_TRUE(std::regex_search(facts, std::regex("(^|\n)Title: +Profil - " + entry + "\n")))
       << facts;
   EXPECT_TRUE(std::regex_search(facts, std::regex("\nCreator: +Velkori 1\\.3\n"))) << facts;
-  // Vector strokes: the outline's leading edge at 20 mm, chord line across the middle.
+  // Vector strokes: the outline's leading edge 20 mm into the printable area,
+  // chord line across its middle, which is the page's.
   const std::vector<PdfPageLines> pages = ReadPdfLines(file);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(std::any_of(pages[0].Lines.begin(), pages[0].Lines.end(), [](const PdfLine& l) {
-    return std::abs(l.X2 - 20) < kToleranceMm && std::abs(l.Y2 - 105) < kToleranceMm;
+    return std::abs(l.X2 - 30) < kToleranceMm && std::abs(l.Y2 - 105) < kToleranceMm;
   }));
   // The title is as tall as on a 300-dpi printer: 11 pt to 46 tenths of a millimetre.
   const std::vector<PdfWord> words = ReadPdfWords(file);
   ASSERT_FALSE(words.empty());
-  EXPECT_NEAR(words[0].XMin * 25.4 / 72, 35, 0.5);
+  EXPECT_NEAR(words[0].XMin * 25.4 / 72, 45, 0.5);
 }
 
 TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
@@ -152,7 +156,7 @@ TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
     request.ChordText = chord;
     const TempDir folder;
     const std::string file = folder.File("vergleich.pdf");
-    PrintToFile(request, file);
+    PrintToFile(request, file, 0);
     const std::vector<PdfPageLines> own = ReadPdfLines(file);
     const std::string their = PrintOnScheduler(request);
     const std::vector<PdfPageLines> theirs = ReadPdfLines(their);
@@ -163,6 +167,30 @@ TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
       ExpectSameStrokes(Landscape(own[i]), Landscape(theirs[i]));
     }
     ExpectPagesMakeTheSheet(theirs, request);
+  }
+}
+
+// Nothing of the first page lands in the 10 mm margin, on a sheet that fits
+// and on one that runs on over further pages (rendered at 0.1 mm per dot).
+TEST(PdfFile, NothingLandsInTheMargin) {
+  for (const char* chord : {"200", "1000"}) {
+    SCOPED_TRACE(chord);
+    TPrintRequest request = DefaultRequest("Rand");
+    request.ChordText = chord;
+    const TempDir folder;
+    const std::string file = folder.File("rand.pdf");
+    PrintToFile(request, file);
+    const GrayImage page = RenderPdf(file, 254);
+    double inkInside = 0, inkInMargin = 0;
+    for (double y = 0.05; y < 210; y += 0.1) {
+      for (double x = 0.05; x < 297; x += 0.1) {
+        const bool ink = page.InkAt(x, y) > 0.5;
+        const bool margin = x < 9.8 || x > 287.2 || y < 9.8 || y > 200.2;
+        (margin ? inkInMargin : inkInside) += ink;
+      }
+    }
+    EXPECT_GT(inkInside, 0);
+    EXPECT_EQ(inkInMargin, 0);
   }
 }
 
