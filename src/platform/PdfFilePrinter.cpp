@@ -4,11 +4,10 @@
 #include "core/SaveFile.h"
 #include "core/Version.h"
 #include "platform/FontFamilies.h"
+#include "platform/PageGeometry.h"
+#include "platform/PagedDevicePrinter.h"
 
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <stdexcept>
@@ -34,7 +33,7 @@ struct PdfFilePrinter::Job {
   QByteArray bytes;
   QBuffer buffer;
   QPdfWriter writer;
-  QPainter painter;
+  std::unique_ptr<PagedDevicePrinter> device;
 };
 
 PdfFilePrinter::PdfFilePrinter(int MarginMm) : margin_(MarginMm) {}
@@ -86,28 +85,17 @@ PdfFilePrinter::Job& PdfFilePrinter::OpenJob() const {
 
 void PdfFilePrinter::BeginDoc() {
   CheckNotPrinting();
-  const std::optional<std::string> target = chooser_ ? chooser_() : std::nullopt;
-  if (!target) {
-    throw AbortError();
+  if (fileName_.empty()) {
+    throw std::logic_error("the PDF file has no name");
   }
-  auto job = std::make_unique<Job>(*target);
+  auto job = std::make_unique<Job>(fileName_);
   job->buffer.open(QIODevice::WriteOnly);
   QPdfWriter& writer = job->writer;
-  writer.setResolution(kDotsPerInch);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                   landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(0, 0, 0, 0)));
+  const TPageGeometry geometry = SetUpPdfPage(writer, landscape_, margin_);
   writer.setTitle(QString::fromUtf8(title_));
   writer.setCreator(kCreator);
-  if (!job->painter.begin(&writer)) {
-    throw PrinterError::NotAvailable();
-  }
-  // The painter's origin is the printable area's corner, placed exactly (the
-  // writer's own margins would round it to whole dots); nothing lands beyond it.
-  const double margin = margin_ * kDotsPerInch / 25.4;
-  job->painter.translate(margin, margin);
-  job->painter.setClipRect(QRectF(0, 0, writer.width() - 2 * margin, writer.height() - 2 * margin));
-  canvas_.Attach(&job->painter, kDotsPerInch);
+  job->device = std::make_unique<PagedDevicePrinter>(writer, geometry, canvas_, kName);
+  job->device->BeginDoc();
   job_ = std::move(job);
 }
 
@@ -116,8 +104,7 @@ TCanvas& PdfFilePrinter::Canvas() {
 }
 
 void PdfFilePrinter::SetLometric() {
-  OpenJob();
-  canvas_.SetLometric(kDotsPerInch, kDotsPerInch);
+  OpenJob().device->SetLometric();
 }
 
 int PdfFilePrinter::VertSize() {
@@ -133,18 +120,13 @@ int PdfFilePrinter::LogPixelsY() {
 }
 
 void PdfFilePrinter::NewPage() {
-  if (!OpenJob().writer.newPage()) {
-    throw PrinterError::NotAvailable();
-  }
+  OpenJob().device->NewPage();
 }
 
 void PdfFilePrinter::EndDoc() {
   OpenJob();
   const std::unique_ptr<Job> job = std::move(job_);
-  canvas_.Attach(nullptr, 0);
-  if (!job->painter.end()) {
-    throw PrinterError::NotAvailable();
-  }
+  job->device->EndDoc();
   job->buffer.close();
   WriteFileAtomically(job->target, std::string_view(job->bytes.constData(), job->bytes.size()));
 }
@@ -155,8 +137,7 @@ void PdfFilePrinter::Abort() {
   }
   // The pages go with the buffer; no file was touched.
   const std::unique_ptr<Job> job = std::move(job_);
-  canvas_.Attach(nullptr, 0);
-  job->painter.end();
+  job->device->Abort();
 }
 
 } // namespace velkori

@@ -34,7 +34,7 @@ constexpr double kToleranceMm = 0.01;
 void PrintToFile(const TPrintRequest& Request, const std::string& File,
                  int MarginMm = velkori::kPdfMarginMm) {
   PdfFilePrinter printer(MarginMm);
-  printer.SetFileChooser([File] { return std::optional<std::string>(File); });
+  printer.SetFileName(File);
   RunPrint(printer, Rhombus(), Request);
 }
 
@@ -75,10 +75,15 @@ void ExpectSameStrokes(const std::vector<PdfLine>& A, const std::vector<PdfLine>
   }
 }
 
+double Length(const PdfLine& L) {
+  return std::hypot(L.X2 - L.X1, L.Y2 - L.Y1);
+}
+
 // The pages of a single-row sheet laid side by side, each 287 mm (the page
 // less the 10 mm overlap) right of the one before: every segment of the one
 // sheet is drawn on some page where the sheet puts it, and every other stroke
-// is an arm of a cross, drawn on two pages at the same place.
+// is an arm of a cross, drawn on two pages at the same place, or page
+// furniture (check bar, dashed edges).
 void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrintRequest& Request) {
   RecordingCanvas canvas;
   const TMeasurements m = ConvertMeasurements(Request.ChordText, Request.SkinTopText,
@@ -95,7 +100,17 @@ void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrin
       l.X2 += offset;
       const bool ofSheet =
           std::any_of(sheet.begin(), sheet.end(), [&](const PdfLine& s) { return Same(l, s); });
-      (ofSheet ? shown : crosses).push_back(l);
+      if (ofSheet) {
+        shown.push_back(l);
+      } else if (std::abs(Length(l) - 8) <= kToleranceMm) {
+        crosses.push_back(l);
+      } else {
+        // Else only the check bar, its ticks and the dashed edges of the neighbours.
+        const double length = Length(l);
+        EXPECT_TRUE(std::abs(length - 100) <= kToleranceMm ||
+                    std::abs(length - 4) <= kToleranceMm || std::abs(length - 210) <= kToleranceMm)
+            << "a stroke of " << length << " mm on page " << i + 1;
+      }
     }
   }
   for (const PdfLine& s : sheet) {
@@ -194,6 +209,40 @@ TEST(PdfFile, NothingLandsInTheMargin) {
   }
 }
 
+// The check bar measured on the printed file: 100 mm to 0.05 mm, inside the
+// printable area, on every page of a sheet over several pages and on no page
+// of a sheet that fits one.
+TEST(PdfFile, CheckBarIsAHundredMillimetresOnPagesOfALongSheet) {
+  for (const auto& [chord, pages] : {std::pair{"200", 1u}, std::pair{"1000", 4u}}) {
+    SCOPED_TRACE(chord);
+    TPrintRequest request = DefaultRequest("Pruefstab");
+    request.ChordText = chord;
+    const TempDir folder;
+    const std::string file = folder.File("stab.pdf");
+    PrintToFile(request, file);
+    const std::vector<PdfPageLines> read = ReadPdfLines(file);
+    ASSERT_EQ(read.size(), std::size_t(pages));
+    for (const PdfPageLines& page : read) {
+      std::vector<PdfLine> bars;
+      for (const PdfLine& l : page.Lines) {
+        if (std::abs(l.Y1 - l.Y2) < kToleranceMm && std::abs(Length(l) - 100) < 1) {
+          bars.push_back(l);
+        }
+      }
+      ASSERT_EQ(bars.size(), pages > 1 ? 1u : 0u);
+      for (const PdfLine& bar : bars) {
+        EXPECT_NEAR(Length(bar), 100, 0.05);
+        EXPECT_TRUE(std::min(bar.X1, bar.X2) > 10 && std::max(bar.X1, bar.X2) < 287 &&
+                    bar.Y1 > 10 && bar.Y1 < 200);
+      }
+    }
+    const std::vector<PdfWord> words = ReadPdfWords(file);
+    EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                            [](const PdfWord& w) { return w.Text == "100"; }) > 0,
+              pages > 1);
+  }
+}
+
 TEST(PdfFile, WrittenWholeOrNotAtAll) {
   const TempDir folder;
   const std::string file = folder.Write("alt.pdf", "old contents");
@@ -201,11 +250,6 @@ TEST(PdfFile, WrittenWholeOrNotAtAll) {
     EXPECT_EQ(folder.Read("alt.pdf"), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
   };
-  // Called off in the dialog: nothing written, no message to show.
-  PdfFilePrinter cancelled;
-  cancelled.SetFileChooser([] { return std::nullopt; });
-  EXPECT_THROW(RunPrint(cancelled, Rhombus(), DefaultRequest("Rippe")), AbortError);
-  onlyTheOldFile();
   // A drawing error drops the job.
   TPrintRequest absurd = DefaultRequest("Rippe");
   absurd.ChordText = "1e9";
