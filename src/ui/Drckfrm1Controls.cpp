@@ -141,6 +141,7 @@ void TDruckForm1::CreateMenu() {
   OrdnerOeffnen1 = AddAction(Datei1, "OrdnerOeffnen1", QStringLiteral("&Ordner öffnen..."));
   Exportieren1 = AddAction(Datei1, "Exportieren1", QStringLiteral("E&xportieren..."));
   Drucken1 = AddAction(Datei1, "Drucken1", QStringLiteral("&Drucken"));
+  Seitenansicht1 = AddAction(Datei1, "Seitenansicht1", QStringLiteral("Seiten&ansicht..."));
   N1 = Datei1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Ende1 = AddAction(Datei1, "Ende1", QStringLiteral("&Beenden"));
