@@ -32,6 +32,7 @@ class PdfFilePrinter;
 class PrinterChoice;
 class TAcceleratorFilter;
 class TPrinter;
+class TSaveFileDialog;
 } // namespace velkori
 
 // The file names behind the entries of ListBox1, in the same order.
@@ -75,7 +76,7 @@ public:
   QMenu* Hilfe1;
   QAction* Info1;
   QPushButton* Button3;
-  QFileDialog* SaveDialog1 = nullptr; // built for the first export
+  velkori::TSaveFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
   QAction* Seitenansicht1;
   QAction* Exportieren1;
@@ -132,7 +133,8 @@ private:
   int StartRow() const;
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
-  std::string ConfirmedDxfName();
+  // The folder the save dialogs propose: the listed one when writable.
+  std::string SaveFolder() const;
   TPrintRequest ReadPrintRequest() const;
   // The print of the request read from the controls (Drckfrm1Print.cpp).
   void Print(TPrintRequest& Request);
@@ -148,6 +150,7 @@ private:
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
+  std::string lastSaveFolder_;  // where the last save went; empty before the first
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
   velkori::TScreenCentring centring_;

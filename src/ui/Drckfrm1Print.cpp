@@ -1,4 +1,5 @@
 // The window's print commands: the print itself and its target's file name.
+#include "core/SaveFolder.h"
 #include "drawing/PrintRun.h"
 #include "platform/PdfFilePrinter.h"
 #include "profile/Profil.h"
@@ -8,6 +9,8 @@
 #include "ui/PrintPreview.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 
 bool TDruckForm1::PdfFileChosen() const {
   // The file target is the printer list's last entry.
@@ -17,16 +20,24 @@ bool TDruckForm1::PdfFileChosen() const {
 void TDruckForm1::Print(TPrintRequest& Request) {
   Request.Job.Texts = velkori::GermanPageTexts();
   const TRibPrint rib = CheckedRibPrint(Request);
-  if (PdfFileChosen()) {
-    // Asked once the measurements have passed, before the job begins.
-    const std::optional<std::string> file =
-        velkori::AskPdfFileName(this, Folder(), SelectedFileName());
-    if (!file) {
-      return;
-    }
-    pdfFile_->SetFileName(*file);
+  if (!PdfFileChosen()) {
+    PrintRib(printer_, Profil, rib);
+    return;
   }
-  PrintRib(printer_, Profil, rib);
+  // Asked once the measurements have passed, before the job begins.
+  const std::optional<std::string> saved = velkori::SavePdfFile(
+      this, SaveFolder(), SelectedFileName(), [this, &rib](const std::string& file) {
+        pdfFile_->SetFileName(file);
+        PrintRib(printer_, Profil, rib);
+      });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
+  }
+}
+
+std::string TDruckForm1::SaveFolder() const {
+  return velkori::ProposedSaveFolder(Folder(), lastSaveFolder_,
+                                     QFile::encodeName(QDir::homePath()).toStdString());
 }
 
 void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
