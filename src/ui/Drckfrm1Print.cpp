@@ -7,6 +7,7 @@
 #include "ui/PageTexts.h"
 #include "ui/PdfFileDialog.h"
 #include "ui/PrintPreview.h"
+#include "ui/PrintProgress.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,8 @@ bool TDruckForm1::PdfFileChosen() const {
 
 void TDruckForm1::Print(TPrintRequest& Request) {
   Request.Job.Texts = velkori::GermanPageTexts();
+  velkori::TPrintProgress progress(this);
+  progress.Attach(Request.Job);
   const TRibPrint rib = CheckedRibPrint(Request);
   if (!PdfFileChosen()) {
     PrintRib(printer_, Profil, rib);
