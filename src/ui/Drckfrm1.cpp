@@ -138,7 +138,7 @@ void TDruckForm1::ConnectHandlers() {
 // stored ones with the defaults.
 void TDruckForm1::FormCreate(QObject* /*Sender*/) {
   RunHandler([this] { setFixedSize(kOuterWidth, kOuterHeight); });
-  RunHandler([] { ProfilFiles = new TStringList(); });
+  RunHandler([this] { ProfilFiles = &files_; });
   bool printerFound = false;
   RunHandler([this, &printerFound] {
     FillPrinterList();
@@ -260,8 +260,10 @@ void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
 }
 
 void TDruckForm1::FormDestroy(QObject* /*Sender*/) {
-  delete ProfilFiles;
-  ProfilFiles = nullptr;
+  files_.clear();
+  if (ProfilFiles == &files_) {
+    ProfilFiles = nullptr;
+  }
 }
 
 std::string TDruckForm1::SelectedFileName() const {

@@ -35,7 +35,8 @@ class TPrinter;
 class TSaveFileDialog;
 } // namespace velkori
 
-// The file names behind the entries of ListBox1, in the same order.
+// The file names behind the entries of ListBox1, in the same order: the
+// catalogue of the window, which owns it (from FormCreate to FormDestroy).
 using TStringList = std::vector<std::string>;
 extern TStringList* ProfilFiles;
 
@@ -150,6 +151,7 @@ private:
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
+  TStringList files_;           // the catalogue ProfilFiles names while the window lives
   std::string lastSaveFolder_;  // where the last save went; empty before the first
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
