@@ -3,6 +3,7 @@
 #include "core/Checked.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "core/SaveFolder.h"
 #include "core/Version.h"
 #include "drawing/Preview.h"
 #include "drawing/PrintRun.h"
@@ -19,7 +20,6 @@
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
-#include "ui/PdfFileDialog.h"
 #include "ui/RibSetDialog.h"
 #include "ui/SaveName.h"
 #include "ui/Settings.h"
@@ -100,9 +100,6 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, T
   setFont(velkori::FormFont());
   CreateControls();
   ConnectHandlers();
-  // Asked once the measurements have passed, before anything is drawn.
-  pdfFile_->SetFileChooser(
-      [this] { return velkori::AskPdfFileName(this, folder_, SelectedFileName()); });
   FormCreate(this);
 }
 
@@ -121,6 +118,8 @@ void TDruckForm1::ConnectHandlers() {
   };
   connect(Button1, &QPushButton::clicked, this, guarded(&TDruckForm1::Button1Click, Button1));
   connect(Drucken1, &QAction::triggered, this, guarded(&TDruckForm1::Button1Click, Drucken1));
+  connect(Seitenansicht1, &QAction::triggered, this,
+          guarded(&TDruckForm1::Seitenansicht1Click, Seitenansicht1));
   connect(Button3, &QPushButton::clicked, this, guarded(&TDruckForm1::Button3Click, Button3));
   connect(Exportieren1, &QAction::triggered, this,
           guarded(&TDruckForm1::Button3Click, Exportieren1));
@@ -147,7 +146,7 @@ void TDruckForm1::ConnectHandlers() {
 // stored ones with the defaults.
 void TDruckForm1::FormCreate(QObject* /*Sender*/) {
   RunHandler([this] { setFixedSize(kOuterWidth, kOuterHeight); });
-  RunHandler([] { ProfilFiles = new TStringList(); });
+  RunHandler([this] { ProfilFiles = &files_; });
   bool printerFound = false;
   RunHandler([this, &printerFound] {
     FillPrinterList();
@@ -301,8 +300,10 @@ void TDruckForm1::OpenRibSet(const std::string& Path) {
 }
 
 void TDruckForm1::FormDestroy(QObject* /*Sender*/) {
-  delete ProfilFiles;
-  ProfilFiles = nullptr;
+  files_.clear();
+  if (ProfilFiles == &files_) {
+    ProfilFiles = nullptr;
+  }
 }
 
 std::string TDruckForm1::SelectedFileName() const {
@@ -385,6 +386,11 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
+  TPrintRequest request = ReadPrintRequest();
+  Print(request);
+}
+
+TPrintRequest TDruckForm1::ReadPrintRequest() const {
   TPrintRequest request;
   request.ChordText = Edit1->text().toStdString();
   request.SkinTopText = Edit2->text().toStdString();
@@ -398,23 +404,21 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   }
   request.PrintTitle = CheckBox1->isChecked();
   request.FontName = ComboBox2->currentText().toStdString();
-  RunPrint(printer_, Profil, request);
-}
-
-std::string TDruckForm1::ConfirmedDxfName() {
-  if (SaveDialog1 == nullptr) {
-    CreateSaveDialog();
-  }
-  return velkori::AskSaveName(*SaveDialog1, folder_, SelectedFileName(), ".dxf").value_or("");
+  return request;
 }
 
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
-  const std::string target = ConfirmedDxfName();
-  if (!target.empty()) {
-    WriteDxf(target, Profil);
+  if (SaveDialog1 == nullptr) {
+    CreateSaveDialog();
+  }
+  const std::optional<std::string> saved =
+      velkori::SaveUntilWritten(*SaveDialog1, SaveFolder(), SelectedFileName(), ".dxf",
+                                [](const std::string& target) { WriteDxf(target, Profil); });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
   }
 }
 

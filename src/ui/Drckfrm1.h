@@ -25,15 +25,18 @@ class QMenuBar;
 class QPushButton;
 class TPaintBox;
 struct TCatalogue;
+struct TPrintRequest;
 
 namespace velkori {
 class PdfFilePrinter;
 class PrinterChoice;
 class TAcceleratorFilter;
 class TPrinter;
+class TSaveFileDialog;
 } // namespace velkori
 
-// The file names behind the entries of ListBox1, in the same order.
+// The file names behind the entries of ListBox1, in the same order: the
+// catalogue of the window, which owns it (from FormCreate to FormDestroy).
 using TStringList = std::vector<std::string>;
 extern TStringList* ProfilFiles;
 
@@ -74,8 +77,9 @@ public:
   QMenu* Hilfe1;
   QAction* Info1;
   QPushButton* Button3;
-  QFileDialog* SaveDialog1 = nullptr; // built for the first export
+  velkori::TSaveFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
+  QAction* Seitenansicht1;
   QAction* Exportieren1;
   QAction* N1;
   QAction* OrdnerOeffnen1;
@@ -93,6 +97,8 @@ public:
   void Info1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
   void OrdnerOeffnen1Click(QObject* Sender);
+  // The page preview of what "&Drucken" would print now (Drckfrm1Print.cpp).
+  void Seitenansicht1Click(QObject* Sender);
   void Rippensatz1Click(QObject* Sender);
   // Opens the rib-set dialog on a .vrs file (velkori FILE.vrs).
   void OpenRibSet(const std::string& Path);
@@ -132,7 +138,12 @@ private:
   int StartRow() const;
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
-  std::string ConfirmedDxfName();
+  // The folder the save dialogs propose: the listed one when writable.
+  std::string SaveFolder() const;
+  TPrintRequest ReadPrintRequest() const;
+  // The print of the request read from the controls (Drckfrm1Print.cpp).
+  void Print(TPrintRequest& Request);
+  bool PdfFileChosen() const;
 
   // The system's printers followed by the PDF file, as ComboBox1 lists them.
   std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;
@@ -145,6 +156,8 @@ private:
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
+  TStringList files_;           // the catalogue ProfilFiles names while the window lives
+  std::string lastSaveFolder_;  // where the last save went; empty before the first
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
   velkori::TScreenCentring centring_;

@@ -1,0 +1,59 @@
+// The window's print commands: the print itself and its target's file name.
+#include "core/SaveFolder.h"
+#include "drawing/PrintRun.h"
+#include "platform/PdfFilePrinter.h"
+#include "profile/Profil.h"
+#include "ui/Drckfrm1.h"
+#include "ui/PageTexts.h"
+#include "ui/PdfFileDialog.h"
+#include "ui/PrintPreview.h"
+#include "ui/PrintProgress.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+
+bool TDruckForm1::PdfFileChosen() const {
+  // The file target is the printer list's last entry.
+  return ComboBox1->count() > 0 && ComboBox1->currentIndex() == ComboBox1->count() - 1;
+}
+
+void TDruckForm1::Print(TPrintRequest& Request) {
+  Request.Job.Texts = velkori::GermanPageTexts();
+  velkori::TPrintProgress progress(this);
+  progress.Attach(Request.Job);
+  const TRibPrint rib = CheckedRibPrint(Request);
+  if (!PdfFileChosen()) {
+    PrintRib(printer_, Profil, rib);
+    return;
+  }
+  // Asked once the measurements have passed, before the job begins.
+  const std::optional<std::string> saved = velkori::SavePdfFile(
+      this, SaveFolder(), SelectedFileName(), [this, &rib](const std::string& file) {
+        pdfFile_->SetFileName(file);
+        PrintRib(printer_, Profil, rib);
+      });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
+  }
+}
+
+std::string TDruckForm1::SaveFolder() const {
+  return velkori::ProposedSaveFolder(Folder(), lastSaveFolder_,
+                                     QFile::encodeName(QDir::homePath()).toStdString());
+}
+
+void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
+  if (ProfilFiles->empty()) {
+    return;
+  }
+  TPrintRequest request = ReadPrintRequest();
+  request.Job.Texts = velkori::GermanPageTexts();
+  const TRibPrint rib = CheckedRibPrint(request);
+  velkori::TPreviewTarget target;
+  target.PdfFile = PdfFileChosen();
+  if (!target.PdfFile && ComboBox1->currentIndex() >= 0) {
+    target.Queue = ComboBox1->currentText();
+  }
+  velkori::ShowPrintPreview(this, Profil, rib, target);
+}
