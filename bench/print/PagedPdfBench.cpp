@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     });
     const double pdfMs = MedianMs(kRuns, [&] {
       velkori::PdfFilePrinter printer;
-      printer.SetFileChooser([&] { return std::optional<std::string>(file); });
+      printer.SetFileName(file);
       RunPrint(printer, P, Request(chord));
     });
     std::printf("%5s mm: %2zu pages; drawing %7.3f ms (%6.3f ms/page); PDF file %7.2f ms "

@@ -3,9 +3,12 @@
 #include "core/Checked.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "drawing/FitText.h"
+#include "drawing/MeasuringCanvas.h"
 #include "drawing/Sheet.h"
 #include "drawing/SheetRecording.h"
-#include "drawing/Tiling.h"
+
+#include <algorithm>
 
 using velkori::Divide;
 using velkori::MulInt;
@@ -24,50 +27,26 @@ constexpr int kTitleX = 350;
 constexpr int kTitleY = -200;
 constexpr int kTitleFontSize = 11;
 
-void DrawTitle(velkori::TCanvas& Canvas, const TPrintRequest& Request) {
+// How far right the drawing reaches: the title may run as far, or to the
+// page's edge, and never further, so that a long name adds no page.
+std::int32_t SheetRight(const TProfil& P, const TPrintJobValues& Values) {
+  TMeasuringCanvas nothing;
+  TSheetRecording sheet(nothing);
+  DrawSheet(sheet, P, Values);
+  std::int32_t right = 0;
+  for (const TInk& ink : sheet.Inks()) {
+    right = std::max(right, Bounds(ink).Right);
+  }
+  return right;
+}
+
+void DrawTitle(velkori::TCanvas& Canvas, const TRibPrint& Rib, std::int32_t Right) {
   Canvas.SetFontSize(kTitleFontSize);
   // Without a chosen font the canvas keeps the one it has.
-  if (!Request.FontName.empty()) {
-    Canvas.SetFontName(Request.FontName);
+  if (!Rib.FontName.empty()) {
+    Canvas.SetFontName(Rib.FontName);
   }
-  Canvas.TextOut(kTitleX, kTitleY, Request.EntryText);
-}
-
-// The pages after the first, when the sheet does not fit one: each shows its
-// tile of the sheet at 1:1; every page gets its crosses and its label.
-void PrintFurtherPages(TPrinter& Printer, const TSheetRecording& Sheet, TPageSize Page) {
-  const std::vector<TTile> tiles = LayOutTiles(Sheet.Inks(), Page);
-  if (tiles.size() < 2) {
-    return;
-  }
-  for (std::size_t i = 0; i < tiles.size(); ++i) {
-    if (i > 0) {
-      Printer.NewPage();
-      TTileCanvas tile(Printer.Canvas(), tiles[i].Area);
-      Sheet.ReplayOnto(tile);
-    }
-    TTileCanvas marks(Printer.Canvas(), tiles[i].Area);
-    DrawPageMarks(marks, tiles, i, Sheet.Inks());
-  }
-}
-
-void DrawPages(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request,
-               const TMeasurements& M) {
-  // A blank in device units first, before the switch to 0.1 mm.
-  Printer.Canvas().TextOut(0, 0, " ");
-  Printer.SetLometric();
-  const std::int32_t vertSize = Printer.VertSize();
-  const TPrintJobValues Values{M.Chord, M.SkinTop, M.SkinBottom, BaseYFromVertSize(vertSize)};
-  const TPageSize page{MulInt(Printer.HorzSize(), 10), MulInt(vertSize, 10)};
-  // The first page shows the part of the sheet that a sheet fitting the page
-  // shows whole; the sheet is kept for the pages that may follow.
-  TTileCanvas firstPage(Printer.Canvas(), TileArea(0, 0, page));
-  TSheetRecording sheet(firstPage);
-  if (Request.PrintTitle) {
-    DrawTitle(sheet, Request);
-  }
-  DrawSheet(sheet, P, Values);
-  PrintFurtherPages(Printer, sheet, page);
+  Canvas.TextOut(kTitleX, kTitleY, CutToWidth(Canvas, Rib.Title, Right - kTitleX));
 }
 
 } // namespace
@@ -85,27 +64,42 @@ std::int32_t BaseYFromVertSize(std::int32_t VertSize) {
   return SubInt(0, Trunc(MulInt(VertSize, 10) * 0.5L));
 }
 
-void RunPrint(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request) {
+TPrintSheet RibSheet(const TProfil& P, const TRibPrint& Rib) {
+  return {[&P, &Rib](velkori::TCanvas& Canvas, TPageSize Page) {
+            const TMeasurements& m = Rib.Measurements;
+            const TPrintJobValues values{m.Chord, m.SkinTop, m.SkinBottom,
+                                         BaseYFromVertSize(Page.Height / 10)};
+            if (Rib.PrintTitle) {
+              DrawTitle(Canvas, Rib, std::max(Page.Width, SheetRight(P, values)));
+            }
+            DrawSheet(Canvas, P, values);
+          },
+          std::nullopt};
+}
+
+void PrintRib(TPrinter& Printer, const TProfil& P, const TRibPrint& Rib) {
+  Printer.SetPrinterIndex(Rib.PrinterIndex);
+  Printer.SetTitle("Profil - " + Rib.Title);
+  Printer.SetLandscape();
+  PrintSheets(Printer, {RibSheet(P, Rib)}, Rib.Job);
+}
+
+TRibPrint CheckedRibPrint(const TPrintRequest& Request) {
   // A bad entry must fail before the printer is touched: no job is begun.
-  const TMeasurements M = ConvertMeasurements(Request.ChordText, Request.SkinTopText,
-                                              Request.SkinBottomText, Request.DecimalSeparator);
+  TRibPrint rib;
+  rib.Measurements = ConvertMeasurements(Request.ChordText, Request.SkinTopText,
+                                         Request.SkinBottomText, Request.DecimalSeparator);
   if (Request.MissingEntry) {
     throw velkori::ListIndexError(*Request.MissingEntry);
   }
-  Printer.SetPrinterIndex(Request.PrinterIndex);
-  Printer.SetTitle("Profil - " + Request.EntryText);
-  Printer.SetLandscape();
-  Printer.BeginDoc();
-  try {
-    DrawPages(Printer, P, Request, M);
-  } catch (...) {
-    // Drop the half-drawn page, so that nothing of it is printed and the
-    // printer takes the next run. The drawing error is the one to show.
-    try {
-      Printer.Abort();
-    } catch (...) {
-    }
-    throw;
-  }
-  Printer.EndDoc();
+  rib.PrinterIndex = Request.PrinterIndex;
+  rib.Title = Request.EntryText;
+  rib.PrintTitle = Request.PrintTitle;
+  rib.FontName = Request.FontName;
+  rib.Job = Request.Job;
+  return rib;
+}
+
+void RunPrint(TPrinter& Printer, const TProfil& P, const TPrintRequest& Request) {
+  PrintRib(Printer, P, CheckedRibPrint(Request));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One print of the rib template: converts the measurements, sets up the
-// printer, draws the sheet (over several pages when it does not fit one) and
-// ends the job.
+// One print of the rib template: the sheet of one rib (title, outline, skin
+// lines, reference marks) as a print job of one sheet, over several pages
+// when it does not fit one.
+#include "drawing/PrintJob.h"
 #include "platform/Printer.h"
 #include "profile/Profil.h"
 
@@ -22,7 +23,25 @@ TMeasurements ConvertMeasurements(const std::string& ChordText, const std::strin
 // -Trunc(VertSize * 10 * 0.5)
 std::int32_t BaseYFromVertSize(std::int32_t VertSize);
 
-// What the main window hands to the print run, read from its controls.
+// The print of one rib in typed values.
+struct TRibPrint {
+  TMeasurements Measurements;
+  int PrinterIndex = -1; // entry of the printer list, -1 for the default
+  std::string Title;     // the profile list's entry: title line and job name
+  bool PrintTitle = true;
+  std::string FontName; // empty: the canvas keeps its font
+  TPrintJobOptions Job;
+};
+
+// The rib's sheet, placed on the printable area it is given: the title (cut
+// at the sheet's width), outline, skin lines and marks.
+TPrintSheet RibSheet(const TProfil& P, const TRibPrint& Rib);
+
+// Selects the printer, names the job, sets landscape and prints the rib's
+// sheet. Errors after the job has begun abort the job and pass on.
+void PrintRib(velkori::TPrinter& Printer, const TProfil& P, const TRibPrint& Rib);
+
+// What the main window reads from its controls, as texts.
 struct TPrintRequest {
   std::string ChordText, SkinTopText, SkinBottomText; // the three edits
   char DecimalSeparator = ',';
@@ -31,9 +50,13 @@ struct TPrintRequest {
   std::optional<int> MissingEntry; // the list's index when no entry is selected
   bool PrintTitle = true;          // the title check box
   std::string FontName;            // the title font combo's text
+  TPrintJobOptions Job;
 };
 
-// Prints P; errors after the job has begun abort the job and pass on. Bad
-// measurements raise first, then a missing entry (ListIndexError), both
-// before the printer is touched.
+// Checks the request in the order the user meets its errors: bad
+// measurements first, then a missing entry (ListIndexError).
+TRibPrint CheckedRibPrint(const TPrintRequest& Request);
+
+// CheckedRibPrint, then PrintRib: nothing reaches the printer before the
+// checks have passed.
 void RunPrint(velkori::TPrinter& Printer, const TProfil& P, const TPrintRequest& Request);

@@ -2,7 +2,6 @@
 
 #include "core/Checked.h"
 #include "core/Errors.h"
-#include "drawing/Stroke.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,14 +15,6 @@ namespace {
 // A page shorter than this is not cut: its strips, crosses and label would
 // not fit beside each other.
 constexpr std::int32_t kMinPageSide = 400;
-// Crosses: arms of 4 mm, 15 mm in from the edges along their strip.
-constexpr std::int32_t kCrossArm = 40;
-constexpr std::int32_t kCrossInset = 150;
-// The label: small, clear of the strips, 5 mm in from the top or bottom edge.
-constexpr int kLabelFontSize = 8;
-constexpr std::int32_t kLabelInsetX = kTileOverlap + 50;
-constexpr std::int32_t kLabelInsetY = 50;
-constexpr std::int32_t kLabelClearance = 20;
 // The grid around the sheet is refused at once beyond this many tiles, so
 // that an absurd chord length costs no time before its error.
 constexpr std::int64_t kMaxGridTiles = std::int64_t(kMaxPages) * 100;
@@ -123,87 +114,6 @@ std::vector<bool> InkedTiles(const std::vector<TInk>& Inks, const TGrid& Grid, T
   return inked;
 }
 
-TInk Stroke(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
-  return SegmentInk({X1, Y1}, {X2, Y2});
-}
-
-void AddCross(std::vector<TInk>& Crosses, std::int32_t X, std::int32_t Y) {
-  Crosses.push_back(Stroke(X - kCrossArm, Y, X + kCrossArm, Y));
-  Crosses.push_back(Stroke(X, Y - kCrossArm, X, Y + kCrossArm));
-}
-
-bool IsPrinted(const std::vector<TTile>& Printed, int Column, int Row) {
-  return std::any_of(Printed.begin(), Printed.end(),
-                     [&](const TTile& t) { return t.Column == Column && t.Row == Row; });
-}
-
-// The alignment crosses in the strips a tile shares with the printed
-// neighbours: two per strip, each as two strokes.
-std::vector<TInk> AlignmentCrosses(const TTile& Tile, const std::vector<TTile>& Printed) {
-  const TArea& a = Tile.Area;
-  const std::int32_t half = kTileOverlap / 2;
-  std::vector<TInk> crosses;
-  // Strips shared with the neighbours beside: crosses near its top and bottom.
-  for (const auto& [column, x] :
-       {std::pair{Tile.Column - 1, a.Left + half}, std::pair{Tile.Column + 1, a.Right - half}}) {
-    if (IsPrinted(Printed, column, Tile.Row)) {
-      AddCross(crosses, x, a.Top - kCrossInset);
-      AddCross(crosses, x, a.Bottom + kCrossInset);
-    }
-  }
-  // Strips shared with the neighbours above and below: near their ends.
-  for (const auto& [row, y] :
-       {std::pair{Tile.Row - 1, a.Top - half}, std::pair{Tile.Row + 1, a.Bottom + half}}) {
-    if (IsPrinted(Printed, Tile.Column, row)) {
-      AddCross(crosses, a.Left + kCrossInset, y);
-      AddCross(crosses, a.Right - kCrossInset, y);
-    }
-  }
-  return crosses;
-}
-
-// "Seite i von n", with the column and row when the pages lie in several rows.
-std::string PageLabel(const std::vector<TTile>& Printed, std::size_t Index) {
-  std::string label =
-      "Seite " + std::to_string(Index + 1) + " von " + std::to_string(Printed.size());
-  const auto [lowRow, highRow] = std::minmax_element(
-      Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) { return a.Row < b.Row; });
-  if (lowRow->Row != highRow->Row) {
-    const int firstColumn =
-        std::min_element(Printed.begin(), Printed.end(), [](const TTile& a, const TTile& b) {
-          return a.Column < b.Column;
-        })->Column;
-    const TTile& tile = Printed[Index];
-    label += " (Spalte " + std::to_string(tile.Column - firstColumn + 1) + ", Zeile " +
-             std::to_string(tile.Row - lowRow->Row + 1) + ")";
-  }
-  return label;
-}
-
-// Where the label's box (of Size) can stand on the tile without touching
-// Inks: the first free of a few places along the bottom and top edges, clear
-// of the shared strips; the first of them when none is free.
-TSheetPoint LabelCorner(const TTile& Tile, velkori::TTextSize Size, const std::vector<TInk>& Inks) {
-  const TArea& a = Tile.Area;
-  const std::int32_t left = a.Left + kLabelInsetX;
-  const std::int32_t right = a.Right - kLabelInsetX - Size.Width;
-  const std::int32_t centre = a.Left + (a.Right - a.Left - Size.Width) / 2;
-  const std::int32_t bottom = a.Bottom + kLabelInsetY + Size.Height;
-  const std::int32_t top = a.Top - kLabelInsetY;
-  const TSheetPoint places[] = {{right, bottom}, {left, bottom},   {right, top},
-                                {left, top},     {centre, bottom}, {centre, top}};
-  for (const TSheetPoint& place : places) {
-    const TArea box{place.X - kLabelClearance, place.Y + kLabelClearance,
-                    place.X + Size.Width + kLabelClearance,
-                    place.Y - Size.Height - kLabelClearance};
-    if (std::none_of(Inks.begin(), Inks.end(),
-                     [&](const TInk& ink) { return Touches(ink, box); })) {
-      return place;
-    }
-  }
-  return places[0];
-}
-
 } // namespace
 
 TArea TileArea(int Column, int Row, TPageSize Page) {
@@ -239,15 +149,8 @@ std::vector<TTile> LayOutTiles(const std::vector<TInk>& Inks, TPageSize Page) {
   return tiles;
 }
 
-void DrawPageMarks(velkori::TCanvas& TileCanvas, const std::vector<TTile>& Printed,
-                   std::size_t Index, const std::vector<TInk>& SheetInks) {
-  std::vector<TInk> inks = AlignmentCrosses(Printed[Index], Printed);
-  for (const TInk& stroke : inks) {
-    StrokeSegment(TileCanvas, stroke.A, stroke.B);
+void CheckPageCount(std::size_t Pages) {
+  if (Pages > kMaxPages) {
+    TooManyPages();
   }
-  inks.insert(inks.end(), SheetInks.begin(), SheetInks.end());
-  TileCanvas.SetFontSize(kLabelFontSize);
-  const std::string label = PageLabel(Printed, Index);
-  const TSheetPoint corner = LabelCorner(Printed[Index], TileCanvas.TextExtent(label), inks);
-  TileCanvas.TextOut(corner.X, corner.Y, label);
 }

@@ -4,7 +4,6 @@
 // columns along the chord and rows only where the drawing is taller than the
 // page. Tile (0, 0) is the one page of a sheet that fits.
 #include "drawing/SheetArea.h"
-#include "platform/Canvas.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +38,5 @@ TArea TileArea(int Column, int Row, TPageSize Page);
 // AppError when more than kMaxPages pages would be needed.
 std::vector<TTile> LayOutTiles(const std::vector<TInk>& Inks, TPageSize Page);
 
-// Draws the crosses and the label of page Index (of Printed) on its tile's canvas.
-void DrawPageMarks(velkori::TCanvas& TileCanvas, const std::vector<TTile>& Printed,
-                   std::size_t Index, const std::vector<TInk>& SheetInks);
+// Raises the AppError of LayOutTiles when a job needs more than kMaxPages pages.
+void CheckPageCount(std::size_t Pages);

@@ -4,11 +4,10 @@
 #include "core/SaveFile.h"
 #include "core/Version.h"
 #include "platform/FontFamilies.h"
+#include "platform/PageGeometry.h"
+#include "platform/PagedDevicePrinter.h"
 
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <stdexcept>
@@ -34,10 +33,10 @@ struct PdfFilePrinter::Job {
   QByteArray bytes;
   QBuffer buffer;
   QPdfWriter writer;
-  QPainter painter;
+  std::unique_ptr<PagedDevicePrinter> device;
 };
 
-PdfFilePrinter::PdfFilePrinter() = default;
+PdfFilePrinter::PdfFilePrinter(int MarginMm) : margin_(MarginMm) {}
 
 PdfFilePrinter::~PdfFilePrinter() {
   Abort();
@@ -86,25 +85,17 @@ PdfFilePrinter::Job& PdfFilePrinter::OpenJob() const {
 
 void PdfFilePrinter::BeginDoc() {
   CheckNotPrinting();
-  const std::optional<std::string> target = chooser_ ? chooser_() : std::nullopt;
-  if (!target) {
-    throw AbortError();
+  if (fileName_.empty()) {
+    throw std::logic_error("the PDF file has no name");
   }
-  auto job = std::make_unique<Job>(*target);
+  auto job = std::make_unique<Job>(fileName_);
   job->buffer.open(QIODevice::WriteOnly);
   QPdfWriter& writer = job->writer;
-  writer.setResolution(kDotsPerInch);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                   landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(0, 0, 0, 0)));
+  const TPageGeometry geometry = SetUpPdfPage(writer, landscape_, margin_);
   writer.setTitle(QString::fromUtf8(title_));
   writer.setCreator(kCreator);
-  if (!job->painter.begin(&writer)) {
-    throw PrinterError::NotAvailable();
-  }
-  // The whole page is printable, so the canvas's origin is the page's corner.
-  job->painter.setClipRect(QRect(0, 0, writer.width(), writer.height()));
-  canvas_.Attach(&job->painter, kDotsPerInch);
+  job->device = std::make_unique<PagedDevicePrinter>(writer, geometry, canvas_, kName);
+  job->device->BeginDoc();
   job_ = std::move(job);
 }
 
@@ -113,16 +104,15 @@ TCanvas& PdfFilePrinter::Canvas() {
 }
 
 void PdfFilePrinter::SetLometric() {
-  OpenJob();
-  canvas_.SetLometric(kDotsPerInch, kDotsPerInch);
+  OpenJob().device->SetLometric();
 }
 
 int PdfFilePrinter::VertSize() {
-  return landscape_ ? kA4ShortMm : kA4LongMm;
+  return (landscape_ ? kA4ShortMm : kA4LongMm) - 2 * margin_;
 }
 
 int PdfFilePrinter::HorzSize() {
-  return landscape_ ? kA4LongMm : kA4ShortMm;
+  return (landscape_ ? kA4LongMm : kA4ShortMm) - 2 * margin_;
 }
 
 int PdfFilePrinter::LogPixelsY() {
@@ -130,18 +120,13 @@ int PdfFilePrinter::LogPixelsY() {
 }
 
 void PdfFilePrinter::NewPage() {
-  if (!OpenJob().writer.newPage()) {
-    throw PrinterError::NotAvailable();
-  }
+  OpenJob().device->NewPage();
 }
 
 void PdfFilePrinter::EndDoc() {
   OpenJob();
   const std::unique_ptr<Job> job = std::move(job_);
-  canvas_.Attach(nullptr, 0);
-  if (!job->painter.end()) {
-    throw PrinterError::NotAvailable();
-  }
+  job->device->EndDoc();
   job->buffer.close();
   WriteFileAtomically(job->target, std::string_view(job->bytes.constData(), job->bytes.size()));
 }
@@ -152,8 +137,7 @@ void PdfFilePrinter::Abort() {
   }
   // The pages go with the buffer; no file was touched.
   const std::unique_ptr<Job> job = std::move(job_);
-  canvas_.Attach(nullptr, 0);
-  job->painter.end();
+  job->device->Abort();
 }
 
 } // namespace velkori

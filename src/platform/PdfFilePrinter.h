@@ -1,30 +1,34 @@
 #pragma once
-// A PDF file as the print target: an A4 page with no margins, 300 dots per
-// inch for the title's height, vector drawing. The file is asked for when the
-// job begins and written whole when it ends: until then the pages grow in
-// memory, so a failed or dropped job leaves any old file as it was.
+// A PDF file as the print target: an A4 page whose printable area keeps a
+// margin of kPdfMarginMm on every side (home printers cannot reach the
+// paper's outer 5 to 6.35 mm, and a page printed at 100 % must lose nothing),
+// 300 dots per inch for the title's height, vector drawing. The file is named
+// before the job begins and written whole when it ends: until then the pages
+// grow in memory, so a failed or dropped job leaves any old file as it was.
 #include "platform/Printer.h"
 #include "platform/QtCanvas.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace velkori {
 
+// Wider than the 6.35 mm that the least capable common printers leave blank.
+constexpr int kPdfMarginMm = 10;
+
 class PdfFilePrinter final : public TPrinter {
 public:
-  // Asked by BeginDoc for the file to write; nullopt calls the print off.
-  using TFileChooser = std::function<std::optional<std::string>()>;
-
-  PdfFilePrinter();
+  // MarginMm: the blank edge around the printable area, in whole millimetres.
+  explicit PdfFilePrinter(int MarginMm = kPdfMarginMm);
   ~PdfFilePrinter() override;
   PdfFilePrinter(const PdfFilePrinter&) = delete;
   PdfFilePrinter& operator=(const PdfFilePrinter&) = delete;
 
-  void SetFileChooser(TFileChooser Chooser) { chooser_ = std::move(Chooser); }
+  // The file the next job writes; chosen before the job, never during it.
+  void SetFileName(const std::string& FileName) { fileName_ = FileName; }
+  const std::string& FileName() const { return fileName_; }
+  int MarginMm() const { return margin_; }
 
   // One entry, "PDF-Datei", always there and always the current one.
   std::vector<std::string> Printers() override;
@@ -33,7 +37,7 @@ public:
   std::vector<std::string> Fonts() override;
   void SetTitle(const std::string& Title) override;
   void SetLandscape() override;
-  // Asks for the file; raises AbortError when the chooser declines.
+  // Raises std::logic_error when no file has been named.
   void BeginDoc() override;
   TCanvas& Canvas() override;
   void SetLometric() override;
@@ -56,7 +60,8 @@ private:
   void CheckNotPrinting() const;
   Job& OpenJob() const;
 
-  TFileChooser chooser_;
+  int margin_;
+  std::string fileName_;
   std::string title_;
   bool landscape_ = false;
   QtCanvas canvas_;

@@ -1,19 +1,16 @@
 #include "platform/QtPrinter.h"
 
 #include "core/Errors.h"
+#include "platform/CupsDest.h"
 #include "platform/FontFamilies.h"
+#include "platform/PagedDevicePrinter.h"
 
 #include <QDir>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
-#include <cups/cups.h>
-
-#include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,91 +23,6 @@ constexpr std::size_t kTitleLength = 31;
 
 std::string ToStdString(const QString& Text) {
   return Text.toUtf8().toStdString();
-}
-
-// A CUPS destination by Qt's name for it, "queue" or "queue/instance".
-class CupsDest {
-public:
-  explicit CupsDest(const QString& Name) {
-    const QByteArray queue = Name.section(u'/', 0, 0).toUtf8();
-    const QByteArray instance = Name.section(u'/', 1).toUtf8();
-    dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                             instance.isEmpty() ? nullptr : instance.constData());
-  }
-  ~CupsDest() {
-    if (dest_ != nullptr) {
-      cupsFreeDests(1, dest_);
-    }
-  }
-  CupsDest(const CupsDest&) = delete;
-  CupsDest& operator=(const CupsDest&) = delete;
-
-  cups_dest_t* Get() const { return dest_; }
-
-private:
-  cups_dest_t* dest_ = nullptr;
-};
-
-// What Qt does not tell about a printer, from the print service itself.
-struct DeviceFacts {
-  // The resolution it is set to print at (its IPP default), 0 when unknown;
-  // Qt's high-resolution PDF stream always claims 1200 dpi.
-  int Dpi = 0;
-  // The margins it cannot reach on the sheet of the given size, in
-  // millimetres, as the sheet is fed (portrait); Qt rounds them to points,
-  // and in landscape it does not turn them with the page.
-  std::optional<QMarginsF> Margins;
-};
-
-int DefaultResolution(cups_dest_t* Dest, cups_dinfo_t* Info) {
-  ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, Dest, Info, "printer-resolution");
-  if (attr == nullptr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION) {
-    return 0;
-  }
-  int yres = 0;
-  ipp_res_t units = IPP_RES_PER_INCH;
-  ippGetResolution(attr, 0, &yres, &units);
-  return units == IPP_RES_PER_CM ? int(std::lround(yres * 2.54)) : yres;
-}
-
-std::optional<QMarginsF> SheetMargins(cups_dest_t* Dest, cups_dinfo_t* Info,
-                                      const QPageSize& Size) {
-  const QSizeF mm = Size.size(QPageSize::Millimeter);
-  cups_size_t media{};
-  // CUPS measures in hundredths of a millimetre.
-  if (!cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, Dest, Info, int(std::lround(mm.width() * 100)),
-                              int(std::lround(mm.height() * 100)), CUPS_MEDIA_FLAGS_DEFAULT,
-                              &media)) {
-    return std::nullopt;
-  }
-  return QMarginsF(media.left, media.top, media.right, media.bottom) / 100.0;
-}
-
-DeviceFacts QueryDevice(const QString& Name, const QPageSize& Size) {
-  const CupsDest dest(Name);
-  if (dest.Get() == nullptr) {
-    return {};
-  }
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.Get());
-  if (info == nullptr) {
-    return {};
-  }
-  const DeviceFacts facts{DefaultResolution(dest.Get(), info),
-                          SheetMargins(dest.Get(), info, Size)};
-  cupsFreeDestInfo(info);
-  return facts;
-}
-
-// The printable area of the page as it is printed, in millimetres from the
-// page's top-left corner. A landscape page is turned a quarter anticlockwise
-// on the sheet (the IPP rule), so its top lies along the sheet's left edge.
-QRectF PrintableArea(const QPageLayout& Layout, const QMarginsF& Portrait) {
-  const QRectF page = Layout.fullRect(QPageLayout::Millimeter);
-  const QMarginsF margins =
-      Layout.orientation() == QPageLayout::Landscape
-          ? QMarginsF(Portrait.bottom(), Portrait.left(), Portrait.top(), Portrait.right())
-          : Portrait;
-  return page.marginsRemoved(margins);
 }
 
 // Hands the finished page to the print service as Qt would, with the
@@ -147,8 +59,7 @@ void Submit(const QString& Name, const QString& File, const QString& Title,
 // the printable area that the canvas's origin goes to.
 struct QtPrinter::Page {
   std::unique_ptr<QPrinter> printer;
-  QRectF printable; // millimetres from the page's top-left corner
-  int dpi = 0;
+  TPageGeometry geometry;
 };
 
 // One open job: the page is written to a file of our own and handed to the
@@ -159,7 +70,7 @@ struct QtPrinter::Job {
   QString printerName;
   QString title; // as it was when the job began
   QTemporaryFile file;
-  QPainter painter;
+  std::unique_ptr<PagedDevicePrinter> device;
 };
 
 QtPrinter::QtPrinter() = default;
@@ -247,28 +158,9 @@ void QtPrinter::SetLandscape() {
 }
 
 QtPrinter::Page QtPrinter::SetUpPage() {
-  const QString& name = CurrentPrinter();
-  CheckAvailable(name);
   Page page;
   page.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrinter& printer = *page.printer;
-  printer.setPrinterName(name);
-  if (!printer.isValid() || printer.printerName() != name) {
-    throw PrinterError::NotAvailable();
-  }
-  QPageLayout portrait = printer.pageLayout();
-  portrait.setUnits(QPageLayout::Millimeter);
-  const DeviceFacts facts = QueryDevice(name, portrait.pageSize());
-  if (facts.Dpi > 0) {
-    printer.setResolution(facts.Dpi);
-  }
-  page.dpi = printer.resolution();
-  // The canvas places its origin itself, at the corner the device can reach.
-  const QMarginsF portraitMargins = facts.Margins.value_or(portrait.minimumMargins());
-  printer.setFullPage(true);
-  printer.setDocName(title_);
-  printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-  page.printable = PrintableArea(printer.pageLayout(), portraitMargins);
+  page.geometry = SetUpCupsPage(*page.printer, CurrentPrinter(), landscape_, title_);
   return page;
 }
 
@@ -285,16 +177,9 @@ void QtPrinter::BeginDoc() {
     throw PrinterError::NotAvailable();
   }
   job->page.printer->setOutputFileName(job->file.fileName());
-  if (!job->painter.begin(job->page.printer.get())) {
-    throw PrinterError::NotAvailable();
-  }
-  // Device units start at the printable area's corner, as on a printer's device context.
-  const double pixelsPerMm = job->page.dpi / 25.4;
-  job->painter.translate(job->page.printable.topLeft() * pixelsPerMm);
-  // Nothing lands beyond the printable area, as on the device itself: a sheet
-  // cut into pages draws each element whole on every page it touches.
-  job->painter.setClipRect(QRectF(QPointF(0, 0), job->page.printable.size() * pixelsPerMm));
-  canvas_.Attach(&job->painter, job->page.dpi);
+  job->device = std::make_unique<PagedDevicePrinter>(*job->page.printer, job->page.geometry,
+                                                     canvas_, ToStdString(current_));
+  job->device->BeginDoc();
   job_ = std::move(job);
 }
 
@@ -306,36 +191,39 @@ void QtPrinter::SetLometric() {
   if (!Printing()) {
     throw std::logic_error("SetLometric outside a print job");
   }
-  canvas_.SetLometric(job_->page.dpi, job_->page.dpi);
+  job_->device->SetLometric();
 }
 
 int QtPrinter::VertSize() {
-  const QRectF printable = Printing() ? job_->page.printable : SetUpPage().printable;
-  // Whole millimetres; the epsilon keeps 210 from becoming 209.99999.
-  return int(std::floor(printable.height() + 1e-6));
+  const QRectF printable =
+      Printing() ? job_->page.geometry.Printable : SetUpPage().geometry.Printable;
+  return WholeMillimetres(printable.height());
 }
 
 int QtPrinter::HorzSize() {
-  const QRectF printable = Printing() ? job_->page.printable : SetUpPage().printable;
-  return int(std::floor(printable.width() + 1e-6));
+  const QRectF printable =
+      Printing() ? job_->page.geometry.Printable : SetUpPage().geometry.Printable;
+  return WholeMillimetres(printable.width());
 }
 
 int QtPrinter::LogPixelsY() {
-  return Printing() ? job_->page.dpi : SetUpPage().dpi;
+  return Printing() ? job_->page.geometry.Dpi : SetUpPage().geometry.Dpi;
 }
 
 bool QtPrinter::FinishPage(Job& Finished) {
-  canvas_.Attach(nullptr, 0);
-  return Finished.painter.end() && Finished.page.printer->printerState() != QPrinter::Error;
+  try {
+    Finished.device->EndDoc();
+  } catch (const PrinterError&) {
+    return false;
+  }
+  return Finished.page.printer->printerState() != QPrinter::Error;
 }
 
 void QtPrinter::NewPage() {
   if (!Printing()) {
     throw std::logic_error("NewPage without a print job");
   }
-  if (!job_->page.printer->newPage()) {
-    throw PrinterError::NotAvailable();
-  }
+  job_->device->NewPage();
 }
 
 void QtPrinter::EndDoc() {

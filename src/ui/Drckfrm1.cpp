@@ -18,7 +18,6 @@
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
-#include "ui/PdfFileDialog.h"
 #include "ui/SaveName.h"
 #include "ui/Settings.h"
 #include "ui/ShownText.h"
@@ -94,9 +93,6 @@ TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, T
   setFont(velkori::FormFont());
   CreateControls();
   ConnectHandlers();
-  // Asked once the measurements have passed, before anything is drawn.
-  pdfFile_->SetFileChooser(
-      [this] { return velkori::AskPdfFileName(this, folder_, SelectedFileName()); });
   FormCreate(this);
 }
 
@@ -358,7 +354,7 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   }
   request.PrintTitle = CheckBox1->isChecked();
   request.FontName = ComboBox2->currentText().toStdString();
-  RunPrint(printer_, Profil, request);
+  Print(request);
 }
 
 std::string TDruckForm1::ConfirmedDxfName() {

@@ -25,6 +25,7 @@ class QMenuBar;
 class QPushButton;
 class TPaintBox;
 struct TCatalogue;
+struct TPrintRequest;
 
 namespace velkori {
 class PdfFilePrinter;
@@ -129,6 +130,9 @@ private:
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
   std::string ConfirmedDxfName();
+  // The print of the request read from the controls (Drckfrm1Print.cpp).
+  void Print(TPrintRequest& Request);
+  bool PdfFileChosen() const;
 
   // The system's printers followed by the PDF file, as ComboBox1 lists them.
   std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;

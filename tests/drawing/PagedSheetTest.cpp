@@ -2,6 +2,7 @@
 // chord needs, each page inside its printable area, the pages put back
 // together by their offsets, and the crosses that join them.
 #include "core/Errors.h"
+#include "drawing/PrintJob.h"
 #include "drawing/PrintRun.h"
 #include "drawing/Sheet.h"
 #include "drawing/Tiling.h"
@@ -10,12 +11,14 @@
 #include "support/PrintRequests.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingPrinter.h"
+#include "ui/PageTexts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -46,9 +49,10 @@ struct Text {
   std::string Value;
 };
 
-// What one page shows, in its own coordinates.
+// What one page shows, in its own coordinates: solid lines, dashed lines, texts.
 struct Page {
   std::vector<Segment> Lines;
+  std::vector<Segment> Dashed;
   std::vector<Text> Texts;
 };
 
@@ -56,6 +60,7 @@ struct Page {
 std::vector<Page> Pages(const std::vector<std::string>& Entries) {
   std::vector<Page> pages(1);
   Point at;
+  bool dashed = false;
   for (const std::string& entry : Entries) {
     std::istringstream in(entry);
     std::string kind;
@@ -63,10 +68,12 @@ std::vector<Page> Pages(const std::vector<std::string>& Entries) {
     in >> kind;
     if (kind == "NewPage") {
       pages.emplace_back();
+    } else if (kind == "PenStyle") {
+      dashed = entry == "PenStyle psDash";
     } else if (kind == "MoveTo" && in >> x >> y) {
       at = {x, y};
     } else if (kind == "LineTo" && in >> x >> y) {
-      pages.back().Lines.push_back({at, {x, y}});
+      (dashed ? pages.back().Dashed : pages.back().Lines).push_back({at, {x, y}});
       at = {x, y};
     } else if (kind == "TextOut" && in >> x >> y && entry != "TextOut 0 0  ") {
       std::string text;
@@ -258,7 +265,12 @@ TEST(PagedSheet, EveryPageLiesInItsPrintableAreaAndThePagesMakeTheSheet) {
   }
 }
 
-// Strokes of a page that are not part of the sheet: the crosses' arms.
+bool IsCheckBar(const Segment& Line) {
+  return Line.From.Y == Line.To.Y && std::abs(Line.To.X - Line.From.X) == 1000;
+}
+
+// Strokes of a page that are not part of the sheet: the crosses' arms (and
+// the check bar, which is left out).
 std::multimap<std::pair<int, int>, std::size_t> Crosses(const Printed& P) {
   std::multimap<std::pair<int, int>, std::size_t> centres;
   for (std::size_t i = 0; i < P.Pages.size(); ++i) {
@@ -269,6 +281,9 @@ std::multimap<std::pair<int, int>, std::size_t> Crosses(const Printed& P) {
       }
       EXPECT_TRUE(onSheet.From.X == onSheet.To.X || onSheet.From.Y == onSheet.To.Y)
           << "a stroke not of the sheet: " << onSheet;
+      if (IsCheckBar(line)) {
+        continue;
+      }
       if (onSheet.From.Y == onSheet.To.Y) { // the horizontal arm marks the centre
         centres.insert({{(onSheet.From.X + onSheet.To.X) / 2, onSheet.From.Y}, i});
       }
@@ -316,6 +331,117 @@ TEST(PagedSheet, CrossesOfNeighbouringPagesCoincide) {
     }
     EXPECT_EQ(perNeighbours.size(), neighbours);
   }
+}
+
+// Every page of a sheet over several pages carries one check bar, 100 mm
+// with a tick at each end and "100 mm" right of it, inside the page and clear
+// of the drawing; and a dashed line exactly where each neighbour's edge lies.
+TEST(PagedSheet, CheckBarAndNeighbourEdgesOnEveryPageOfALongSheet) {
+  for (const char* chord : {"1000", "2000"}) {
+    SCOPED_TRACE(chord);
+    const Printed p = Print(chord);
+    const int W = 2970, H = 2100;
+    ASSERT_GT(p.Pages.size(), 1u);
+    for (std::size_t i = 0; i < p.Pages.size(); ++i) {
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      const Page& page = p.Pages[i];
+      std::vector<Segment> bars;
+      std::copy_if(page.Lines.begin(), page.Lines.end(), std::back_inserter(bars), IsCheckBar);
+      ASSERT_EQ(bars.size(), 1u);
+      const Segment bar = bars[0];
+      const int left = std::min(bar.From.X, bar.To.X), right = left + 1000;
+      for (const int x : {left, right}) {
+        EXPECT_TRUE(std::any_of(page.Lines.begin(), page.Lines.end(),
+                                [&](const Segment& l) {
+                                  return l.From.X == x && l.To.X == x &&
+                                         std::min(l.From.Y, l.To.Y) < bar.From.Y &&
+                                         std::max(l.From.Y, l.To.Y) > bar.From.Y;
+                                }))
+            << "no tick at " << x;
+      }
+      EXPECT_TRUE(left > 0 && right < W && bar.From.Y < 0 && bar.From.Y > -H);
+      const auto text = std::find_if(page.Texts.begin(), page.Texts.end(),
+                                     [](const Text& t) { return t.Value == "100 mm"; });
+      ASSERT_NE(text, page.Texts.end());
+      EXPECT_GT(text->At.X, right);
+      for (const Segment& s : p.Sheet) {
+        EXPECT_FALSE(Touches(SegmentInk({s.From.X - p.Offsets[i].X, s.From.Y - p.Offsets[i].Y},
+                                        {s.To.X - p.Offsets[i].X, s.To.Y - p.Offsets[i].Y}),
+                             {left, bar.From.Y + 20, right, bar.From.Y - 20}))
+            << "the bar touches " << s;
+      }
+      // The dashed lines, on the sheet: each is a neighbouring page's edge.
+      std::size_t neighbours = 0;
+      for (std::size_t j = 0; j < p.Pages.size(); ++j) {
+        const int dx = p.Offsets[j].X - p.Offsets[i].X, dy = p.Offsets[j].Y - p.Offsets[i].Y;
+        if ((std::abs(dx) != W - kOverlap || dy != 0) &&
+            (dx != 0 || std::abs(dy) != H - kOverlap)) {
+          continue;
+        }
+        ++neighbours;
+        // The neighbour's edge that lies on this page, in this page's coordinates.
+        const Segment edge = dx > 0   ? Segment{{dx, 0}, {dx, -H}}
+                             : dx < 0 ? Segment{{dx + W, 0}, {dx + W, -H}}
+                             : dy < 0 ? Segment{{0, dy}, {W, dy}}
+                                      : Segment{{0, dy - H}, {W, dy - H}};
+        EXPECT_TRUE(std::any_of(page.Dashed.begin(), page.Dashed.end(),
+                                [&](const Segment& d) {
+                                  return d == edge || d == Segment{edge.To, edge.From};
+                                }))
+            << "no dashed line at " << edge;
+      }
+      EXPECT_EQ(page.Dashed.size(), neighbours);
+    }
+  }
+}
+
+// A job of several sheets: each sheet starts a page, pages are numbered
+// through the job, and with furniture asked for every page even a sheet that
+// fits carries its label and check bar.
+TEST(PrintJob, SeveralSheetsOnePageAfterAnother) {
+  const auto box = [](int Right) {
+    return TPrintSheet{[Right](TCanvas& Canvas, TPageSize) {
+                         Canvas.MoveTo(200, -200);
+                         Canvas.LineTo(Right, -200);
+                       },
+                       std::nullopt};
+  };
+  for (const bool everyPage : {false, true}) {
+    SCOPED_TRACE(everyPage);
+    RecordingPrinter printer;
+    TPrintJobOptions options;
+    options.Texts = GermanPageTexts();
+    options.FurnitureOnEveryPage = everyPage;
+    PrintSheets(printer, {box(1000), box(5000), box(2000)}, options);
+    const std::vector<Page> pages = Pages(printer.Page.Entries());
+    ASSERT_EQ(pages.size(), 4u); // the middle sheet needs two pages
+    EXPECT_EQ(pages[0].Lines.front(), (Segment{{200, -200}, {1000, -200}}));
+    EXPECT_EQ(pages[3].Lines.front(), (Segment{{200, -200}, {2000, -200}}));
+    const std::vector<std::string> labels = {"Seite 1 von 4", "Seite 2 von 4", "Seite 3 von 4",
+                                             "Seite 4 von 4"};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const bool furnished = everyPage || i == 1 || i == 2;
+      const bool labelled = !pages[i].Texts.empty() && pages[i].Texts.back().Value == labels[i];
+      EXPECT_EQ(labelled, furnished) << "page " << i + 1;
+      EXPECT_EQ(std::count_if(pages[i].Lines.begin(), pages[i].Lines.end(), IsCheckBar),
+                furnished ? 1 : 0)
+          << "page " << i + 1;
+    }
+  }
+}
+
+// A sheet's extent is printed whole, ink or not.
+TEST(PrintJob, ExtentCoversPagesWithoutInk) {
+  RecordingPrinter printer;
+  TPrintJobOptions options;
+  options.Texts = GermanPageTexts();
+  const TPrintSheet sheet{[](TCanvas& Canvas, TPageSize) {
+                            Canvas.MoveTo(200, -200);
+                            Canvas.LineTo(300, -200);
+                          },
+                          TArea{0, 0, 5000, -1000}};
+  PrintSheets(printer, {sheet}, options);
+  EXPECT_EQ(Pages(printer.Page.Entries()).size(), 2u);
 }
 
 TEST(PagedSheet, LabelStandsClearOfTheDrawing) {

@@ -174,5 +174,64 @@ TEST(RunPrint, EmptyProfilePrintsTitleAndMarks) {
   EXPECT_EQ(printer.Page.Segments()[1], (Segment{{2250, -950}, {2350, -950}}));
 }
 
+// The title's text as printed, and how many pages the job took.
+struct PrintedTitle {
+  std::string Text;
+  std::size_t Pages = 0;
+};
+
+PrintedTitle PrintWithTitle(const std::string& Title, const char* Chord, bool PrintTitle = true) {
+  RecordingPrinter printer;
+  TPrintRequest request = WorkedRequest();
+  request.EntryText = Title;
+  request.PrintTitle = PrintTitle;
+  request.ChordText = Chord;
+  RunPrint(printer, WorkedExample(), request);
+  PrintedTitle printed{{}, 1};
+  for (const std::string& entry : printer.Page.Entries()) {
+    if (entry.rfind("TextOut 350 -200 ", 0) == 0 && printed.Text.empty()) {
+      printed.Text = entry.substr(17);
+    }
+    printed.Pages += entry == "NewPage";
+  }
+  return printed;
+}
+
+TEST(RunPrint, LongTitleIsCutAtTheSheetsWidthAndAddsNoPage) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  // The recording canvas's 11-point cell is 23 units wide: a 297 mm page holds
+  // (2970 - 350) / 23 = 113 characters after the title's corner.
+  struct Case {
+    const char* Name;
+    std::string Title;
+    const char* Chord;
+    std::size_t Cut = 0; // characters kept before the ellipsis, 0: not cut
+  } cases[] = {
+      {"a title that fits is printed whole", std::string(113, 'A'), "200"},
+      {"one character too many", std::string(114, 'A'), "200", 112},
+      {"a 62000-character name", std::string(62000, 'N'), "200", 112},
+      // A rib over several pages: the title may run along it, to the
+      // trailing edge's mark at 20 + 1000 + 15 mm.
+      {"a long rib carries a longer title", std::string(5000, 'B'), "1000", (10350 - 350) / 23 - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const PrintedTitle printed = PrintWithTitle(c.Title, c.Chord);
+    EXPECT_EQ(printed.Pages, PrintWithTitle(c.Title, c.Chord, false).Pages);
+    if (c.Cut == 0) {
+      EXPECT_EQ(printed.Text, c.Title);
+    } else {
+      EXPECT_EQ(printed.Text, c.Title.substr(0, c.Cut) + ellipsis);
+    }
+  }
+  // Two-byte characters are cut whole: the result is still valid UTF-8.
+  std::string umlauts;
+  for (int i = 0; i < 150; ++i) {
+    umlauts += "\xC3\xBC"; // ü
+  }
+  const PrintedTitle printed = PrintWithTitle(umlauts, "200");
+  EXPECT_EQ(printed.Text, umlauts.substr(0, 2 * 112) + ellipsis);
+}
+
 } // namespace
 } // namespace velkori::test

@@ -30,9 +30,11 @@ namespace {
 // 0.01 mm, the tolerance for every stroke.
 constexpr double kToleranceMm = 0.01;
 
-void PrintToFile(const TPrintRequest& Request, const std::string& File) {
-  PdfFilePrinter printer;
-  printer.SetFileChooser([File] { return std::optional<std::string>(File); });
+// MarginMm 0: the whole sheet printable, as on the scheduler's PDF printer.
+void PrintToFile(const TPrintRequest& Request, const std::string& File,
+                 int MarginMm = velkori::kPdfMarginMm) {
+  PdfFilePrinter printer(MarginMm);
+  printer.SetFileName(File);
   RunPrint(printer, Rhombus(), Request);
 }
 
@@ -73,10 +75,15 @@ void ExpectSameStrokes(const std::vector<PdfLine>& A, const std::vector<PdfLine>
   }
 }
 
+double Length(const PdfLine& L) {
+  return std::hypot(L.X2 - L.X1, L.Y2 - L.Y1);
+}
+
 // The pages of a single-row sheet laid side by side, each 287 mm (the page
 // less the 10 mm overlap) right of the one before: every segment of the one
 // sheet is drawn on some page where the sheet puts it, and every other stroke
-// is an arm of a cross, drawn on two pages at the same place.
+// is an arm of a cross, drawn on two pages at the same place, or page
+// furniture (check bar, dashed edges).
 void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrintRequest& Request) {
   RecordingCanvas canvas;
   const TMeasurements m = ConvertMeasurements(Request.ChordText, Request.SkinTopText,
@@ -93,7 +100,17 @@ void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrin
       l.X2 += offset;
       const bool ofSheet =
           std::any_of(sheet.begin(), sheet.end(), [&](const PdfLine& s) { return Same(l, s); });
-      (ofSheet ? shown : crosses).push_back(l);
+      if (ofSheet) {
+        shown.push_back(l);
+      } else if (std::abs(Length(l) - 8) <= kToleranceMm) {
+        crosses.push_back(l);
+      } else {
+        // Else only the check bar, its ticks and the dashed edges of the neighbours.
+        const double length = Length(l);
+        EXPECT_TRUE(std::abs(length - 100) <= kToleranceMm ||
+                    std::abs(length - 4) <= kToleranceMm || std::abs(length - 210) <= kToleranceMm)
+            << "a stroke of " << length << " mm on page " << i + 1;
+      }
     }
   }
   for (const PdfLine& s : sheet) {
@@ -112,12 +129,13 @@ void ExpectPagesMakeTheSheet(const std::vector<PdfPageLines>& Pages, const TPrin
 
 } // namespace
 
-TEST(PdfFile, A4LandscapeWholePagePrintableAt300Dpi) {
+TEST(PdfFile, A4LandscapeInsideASafeMarginAt300Dpi) {
   PdfFilePrinter printer;
   EXPECT_EQ(printer.Printers(), std::vector<std::string>{"PDF-Datei"});
   printer.SetLandscape();
-  EXPECT_EQ(printer.VertSize(), 210);
-  EXPECT_EQ(printer.HorzSize(), 297);
+  // 10 mm on every side: 277 x 190 mm printable.
+  EXPECT_EQ(printer.VertSize(), 190);
+  EXPECT_EQ(printer.HorzSize(), 277);
   EXPECT_EQ(printer.LogPixelsY(), 300);
   EXPECT_FALSE(printer.Fonts().empty());
 
@@ -133,16 +151,17 @@ TEST(PdfFile, A4LandscapeWholePagePrintableAt300Dpi) {
   EXPECT_TRUE(std::regex_search(facts, std::regex("(^|\n)Title: +Profil - " + entry + "\n")))
       << facts;
   EXPECT_TRUE(std::regex_search(facts, std::regex("\nCreator: +Velkori 1\\.3\n"))) << facts;
-  // Vector strokes: the outline's leading edge at 20 mm, chord line across the middle.
+  // Vector strokes: the outline's leading edge 20 mm into the printable area,
+  // chord line across its middle, which is the page's.
   const std::vector<PdfPageLines> pages = ReadPdfLines(file);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(std::any_of(pages[0].Lines.begin(), pages[0].Lines.end(), [](const PdfLine& l) {
-    return std::abs(l.X2 - 20) < kToleranceMm && std::abs(l.Y2 - 105) < kToleranceMm;
+    return std::abs(l.X2 - 30) < kToleranceMm && std::abs(l.Y2 - 105) < kToleranceMm;
   }));
   // The title is as tall as on a 300-dpi printer: 11 pt to 46 tenths of a millimetre.
   const std::vector<PdfWord> words = ReadPdfWords(file);
   ASSERT_FALSE(words.empty());
-  EXPECT_NEAR(words[0].XMin * 25.4 / 72, 35, 0.5);
+  EXPECT_NEAR(words[0].XMin * 25.4 / 72, 45, 0.5);
 }
 
 TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
@@ -152,7 +171,7 @@ TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
     request.ChordText = chord;
     const TempDir folder;
     const std::string file = folder.File("vergleich.pdf");
-    PrintToFile(request, file);
+    PrintToFile(request, file, 0);
     const std::vector<PdfPageLines> own = ReadPdfLines(file);
     const std::string their = PrintOnScheduler(request);
     const std::vector<PdfPageLines> theirs = ReadPdfLines(their);
@@ -166,6 +185,64 @@ TEST(PdfFile, EqualsTheSchedulersPdfPrinterStrokeForStroke) {
   }
 }
 
+// Nothing of the first page lands in the 10 mm margin, on a sheet that fits
+// and on one that runs on over further pages (rendered at 0.1 mm per dot).
+TEST(PdfFile, NothingLandsInTheMargin) {
+  for (const char* chord : {"200", "1000"}) {
+    SCOPED_TRACE(chord);
+    TPrintRequest request = DefaultRequest("Rand");
+    request.ChordText = chord;
+    const TempDir folder;
+    const std::string file = folder.File("rand.pdf");
+    PrintToFile(request, file);
+    const GrayImage page = RenderPdf(file, 254);
+    double inkInside = 0, inkInMargin = 0;
+    for (double y = 0.05; y < 210; y += 0.1) {
+      for (double x = 0.05; x < 297; x += 0.1) {
+        const bool ink = page.InkAt(x, y) > 0.5;
+        const bool margin = x < 9.8 || x > 287.2 || y < 9.8 || y > 200.2;
+        (margin ? inkInMargin : inkInside) += ink;
+      }
+    }
+    EXPECT_GT(inkInside, 0);
+    EXPECT_EQ(inkInMargin, 0);
+  }
+}
+
+// The check bar measured on the printed file: 100 mm to 0.05 mm, inside the
+// printable area, on every page of a sheet over several pages and on no page
+// of a sheet that fits one.
+TEST(PdfFile, CheckBarIsAHundredMillimetresOnPagesOfALongSheet) {
+  for (const auto& [chord, pages] : {std::pair{"200", 1u}, std::pair{"1000", 4u}}) {
+    SCOPED_TRACE(chord);
+    TPrintRequest request = DefaultRequest("Pruefstab");
+    request.ChordText = chord;
+    const TempDir folder;
+    const std::string file = folder.File("stab.pdf");
+    PrintToFile(request, file);
+    const std::vector<PdfPageLines> read = ReadPdfLines(file);
+    ASSERT_EQ(read.size(), std::size_t(pages));
+    for (const PdfPageLines& page : read) {
+      std::vector<PdfLine> bars;
+      for (const PdfLine& l : page.Lines) {
+        if (std::abs(l.Y1 - l.Y2) < kToleranceMm && std::abs(Length(l) - 100) < 1) {
+          bars.push_back(l);
+        }
+      }
+      ASSERT_EQ(bars.size(), pages > 1 ? 1u : 0u);
+      for (const PdfLine& bar : bars) {
+        EXPECT_NEAR(Length(bar), 100, 0.05);
+        EXPECT_TRUE(std::min(bar.X1, bar.X2) > 10 && std::max(bar.X1, bar.X2) < 287 &&
+                    bar.Y1 > 10 && bar.Y1 < 200);
+      }
+    }
+    const std::vector<PdfWord> words = ReadPdfWords(file);
+    EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                            [](const PdfWord& w) { return w.Text == "100"; }) > 0,
+              pages > 1);
+  }
+}
+
 TEST(PdfFile, WrittenWholeOrNotAtAll) {
   const TempDir folder;
   const std::string file = folder.Write("alt.pdf", "old contents");
@@ -173,11 +250,6 @@ TEST(PdfFile, WrittenWholeOrNotAtAll) {
     EXPECT_EQ(folder.Read("alt.pdf"), "old contents");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
   };
-  // Called off in the dialog: nothing written, no message to show.
-  PdfFilePrinter cancelled;
-  cancelled.SetFileChooser([] { return std::nullopt; });
-  EXPECT_THROW(RunPrint(cancelled, Rhombus(), DefaultRequest("Rippe")), AbortError);
-  onlyTheOldFile();
   // A drawing error drops the job.
   TPrintRequest absurd = DefaultRequest("Rippe");
   absurd.ChordText = "1e9";

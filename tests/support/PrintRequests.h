@@ -3,6 +3,7 @@
 #include "drawing/PrintRun.h"
 #include "profile/Profil.h"
 #include "support/MakeProfil.h"
+#include "ui/PageTexts.h"
 
 #include <string>
 #include <unistd.h>
@@ -25,6 +26,7 @@ inline TPrintRequest DefaultRequest(const std::string& EntryText, int PrinterInd
   request.EntryText = EntryText;
   request.PrintTitle = true;
   request.FontName = "DejaVu Sans";
+  request.Job.Texts = GermanPageTexts();
   return request;
 }
 

@@ -76,7 +76,8 @@ void TestPdfFile::printsToTheFileNamedInTheDialog() {
   QCOMPARE(filters, QStringList{QStringLiteral("PDF-Dokument (*.pdf)")});
 
   // ".pdf" was put on the name; an A4 landscape page with the outline at 1:1:
-  // leading edge 20 mm in, trailing edge 200 mm behind it, chord line across the middle.
+  // leading edge 20 mm into the printable area (which keeps 10 mm off the
+  // paper's edges), trailing edge 200 mm behind it, chord line across the middle.
   const std::string pdf = fixture.Folder().File("work/vorlage.pdf");
   QVERIFY(std::filesystem::exists(pdf));
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/vorlage")));
@@ -85,9 +86,9 @@ void TestPdfFile::printsToTheFileNamedInTheDialog() {
   QVERIFY(std::abs(info.WidthPt - 842) < 1 && std::abs(info.HeightPt - 595) < 1);
   const auto pages = ReadPdfLines(pdf);
   QCOMPARE(pages.size(), std::size_t(1));
-  QVERIFY(HasStrokeEnd(pages[0], 20, 105));
-  QVERIFY(HasStrokeEnd(pages[0], 220, 105));
-  QVERIFY(HasStrokeEnd(pages[0], 120, 105 - 20)); // 10 % of 200 mm above the chord line
+  QVERIFY(HasStrokeEnd(pages[0], 30, 105));
+  QVERIFY(HasStrokeEnd(pages[0], 230, 105));
+  QVERIFY(HasStrokeEnd(pages[0], 130, 105 - 20)); // 10 % of 200 mm above the chord line
 }
 
 void TestPdfFile::cancelWritesNothingAndSaysNothing() {

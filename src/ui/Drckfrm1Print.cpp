@@ -1,0 +1,29 @@
+// The window's print commands: the print itself and its target's file name.
+#include "drawing/PrintRun.h"
+#include "platform/PdfFilePrinter.h"
+#include "profile/Profil.h"
+#include "ui/Drckfrm1.h"
+#include "ui/PageTexts.h"
+#include "ui/PdfFileDialog.h"
+
+#include <QComboBox>
+
+bool TDruckForm1::PdfFileChosen() const {
+  // The file target is the printer list's last entry.
+  return ComboBox1->count() > 0 && ComboBox1->currentIndex() == ComboBox1->count() - 1;
+}
+
+void TDruckForm1::Print(TPrintRequest& Request) {
+  Request.Job.Texts = velkori::GermanPageTexts();
+  const TRibPrint rib = CheckedRibPrint(Request);
+  if (PdfFileChosen()) {
+    // Asked once the measurements have passed, before the job begins.
+    const std::optional<std::string> file =
+        velkori::AskPdfFileName(this, Folder(), SelectedFileName());
+    if (!file) {
+      return;
+    }
+    pdfFile_->SetFileName(*file);
+  }
+  PrintRib(printer_, Profil, rib);
+}
