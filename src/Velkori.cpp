@@ -1,10 +1,12 @@
 // Start-up: the command line, the application title, the main window, the
 // hidden Info box, and the event loop until the main window closes.
 #include "core/CommandLine.h"
+#include "platform/PdfWithoutDisplay.h"
 #include "platform/QtPrinter.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
+#include "ui/PageTexts.h"
 #include "vector/HeadlessExport.h"
 
 #include <iostream>
@@ -43,7 +45,9 @@ int main(int argc, char** argv) {
     return AnswerWithoutWindow(early);
   }
   if (early.Action == velkori::TCommandLine::TAction::Export) {
-    return velkori::vec::RunHeadlessExport(early.ExportTo, early.Path, std::cerr);
+    return velkori::vec::RunHeadlessExport(
+        early.ExportTo, early.Path, std::cerr,
+        {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()});
   }
   velkori::TApplication application(argc, argv); // takes Qt's own options out of argv
   const velkori::TCommandLine line = velkori::ParseCommandLine(Arguments(argc, argv));

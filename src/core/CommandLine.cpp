@@ -63,8 +63,8 @@ std::string UsageText() {
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
          "  RIPPENSATZ    öffnet den Rippensatz (.vrs) im Rippensatz-Dialog\n"
          "  --export AUSGABE RIPPENSATZ\n"
-         "                schreibt die Rippen als SVG oder DXF (nach der Endung von\n"
-         "                AUSGABE), ohne Fenster\n"
+         "                schreibt die Rippen als PDF, SVG oder DXF (nach der Endung\n"
+         "                von AUSGABE), ohne Fenster\n"
          "  -h, --help    zeigt diesen Text\n"
          "  --version     zeigt die Version\n";
 }
