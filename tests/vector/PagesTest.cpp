@@ -237,45 +237,50 @@ bool Overlap(const TArea& a, const TArea& b, int gap) {
 
 } // namespace
 
-// Eight ribs of 230 to 130 mm on A4 landscape pages (297 x 210 mm): every
-// rib once, in order, each page numbered and carrying the check bar's text;
-// the ribs inside the page, 5 mm apart and clear of the furniture.
+// Eight ribs of 230 to 130 mm on landscape pages 297 mm wide and of several
+// heights (so that some rows end near the bottom edge): every rib once, in
+// order, each page numbered and carrying the check bar's text; the ribs
+// inside the page, 5 mm apart and clear of the furniture.
 TEST(RibPages, RibsInOrderOnNumberedPagesApartAndClearOfTheFurniture) {
   const std::vector<ribset::Rib> ribs = Ribs(230, 130, 8);
-  test::RecordingPrinter printer;
-  TPrintJobOptions options;
-  options.Texts = {"Seite %1 von %2", " (Spalte %1, Zeile %2)", "100 mm"};
-  vec::PrintRibSet(printer, ribs, "s.vrs", options);
-  const std::vector<std::string>& entries = printer.Page.Entries();
-  ASSERT_GE(entries.size(), 3u);
-  EXPECT_EQ(entries[0], "Title Rippensatz - s.vrs");
-  EXPECT_EQ(entries[1], "Landscape");
-  EXPECT_EQ(entries.back(), "EndDoc");
+  for (const int height : {210, 200, 190, 180, 170, 160}) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    test::RecordingPrinter printer;
+    printer.Vert = height;
+    TPrintJobOptions options;
+    options.Texts = {"Seite %1 von %2", " (Spalte %1, Zeile %2)", "100 mm"};
+    vec::PrintRibSet(printer, ribs, "s.vrs", options);
+    const std::vector<std::string>& entries = printer.Page.Entries();
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "Title Rippensatz - s.vrs");
+    EXPECT_EQ(entries[1], "Landscape");
+    EXPECT_EQ(entries.back(), "EndDoc");
 
-  const std::vector<RecordedPage> pages = ReadPages(entries);
-  ASSERT_GE(pages.size(), 2u) << "eight ribs of this size do not fit one page";
-  std::size_t next = 0;
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    SCOPED_TRACE("page " + std::to_string(p + 1));
-    const RecordedPage& page = pages[p];
-    EXPECT_FALSE(page.ribs.empty());
-    const std::vector<std::string> furniture = {
-        "100 mm", "Seite " + std::to_string(p + 1) + " von " + std::to_string(pages.size())};
-    EXPECT_EQ(page.furnitureTexts, furniture);
-    for (std::size_t i = 0; i < page.ribs.size(); ++i) {
-      const Block& rib = page.ribs[i];
-      ASSERT_LT(next, ribs.size());
-      EXPECT_EQ(rib.label, ribs[next++].label);
-      EXPECT_TRUE(rib.box.Left >= 0 && rib.box.Right <= 2970 && rib.box.Top <= 0 &&
-                  rib.box.Bottom >= -2100)
-          << rib.label;
-      EXPECT_FALSE(Overlap(rib.box, page.furniture.box, 50)) << rib.label;
-      for (std::size_t j = 0; j < i; ++j)
-        EXPECT_FALSE(Overlap(rib.box, page.ribs[j].box, 50))
-            << rib.label << " and " << page.ribs[j].label;
+    const std::vector<RecordedPage> pages = ReadPages(entries);
+    ASSERT_GE(pages.size(), 2u) << "eight ribs of this size do not fit one page";
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      const RecordedPage& page = pages[p];
+      EXPECT_FALSE(page.ribs.empty());
+      const std::vector<std::string> furniture = {
+          "100 mm", "Seite " + std::to_string(p + 1) + " von " + std::to_string(pages.size())};
+      EXPECT_EQ(page.furnitureTexts, furniture);
+      for (std::size_t i = 0; i < page.ribs.size(); ++i) {
+        const Block& rib = page.ribs[i];
+        ASSERT_LT(next, ribs.size());
+        EXPECT_EQ(rib.label, ribs[next++].label);
+        EXPECT_TRUE(rib.box.Left >= 0 && rib.box.Right <= 2970 && rib.box.Top <= 0 &&
+                    rib.box.Bottom >= -10 * height)
+            << rib.label;
+        EXPECT_FALSE(Overlap(rib.box, page.furniture.box, 50)) << rib.label;
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(Overlap(rib.box, page.ribs[j].box, 50))
+              << rib.label << " and " << page.ribs[j].label;
+      }
     }
+    EXPECT_EQ(next, ribs.size());
   }
-  EXPECT_EQ(next, ribs.size());
 }
 
 // The pen's width goes back to 1 unit with each rib, so that the page
