@@ -9,6 +9,8 @@
 #include "ui/PageTexts.h"
 #include "vector/HeadlessExport.h"
 
+#include <QTimer>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
   DruckForm1 = mainWindow.get();
   AboutBox = new TAboutBox(DruckForm1);
   DruckForm1->show();
+  if (velkori::IsRibSetFile(line.Path)) {
+    QTimer::singleShot(0, DruckForm1, [path = line.Path] { DruckForm1->OpenRibSet(path); });
+  }
   const int result = QApplication::exec();
   AboutBox = nullptr; // owned by the main window
   return result;

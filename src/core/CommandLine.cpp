@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include "core/AsciiCase.h"
 #include "core/Version.h"
 
 namespace velkori {
@@ -53,6 +54,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       (exportNext || line.Path.empty()))
     refusal = "--export braucht eine Ausgabedatei und eine Rippensatzdatei";
   return refusal.empty() ? line : Answer(TCommandLine::TAction::Refuse, refusal);
+}
+
+bool IsRibSetFile(const std::string& Path) {
+  return Path.size() > 4 &&
+         SameIgnoringCase(std::string_view(Path).substr(Path.size() - 4), ".vrs");
 }
 
 std::string UsageText() {

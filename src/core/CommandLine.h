@@ -18,6 +18,10 @@ struct TCommandLine {
 // Arguments: those after the program name, once Qt has taken its own.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
+// Whether a path names a rib-set file (".vrs", any case), which opens the
+// rib-set dialog.
+bool IsRibSetFile(const std::string& Path);
+
 // The short German usage text that --help prints.
 std::string UsageText();
 

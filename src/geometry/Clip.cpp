@@ -3,6 +3,7 @@
 #include <clipper.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace velkori::geo {
 namespace {
@@ -44,23 +45,34 @@ CL::Paths ToClip(const Polygons& polygons) {
   return out;
 }
 
-// Outer rings of the tree become polygons with their holes; islands inside
-// holes become polygons of their own. Clipper gives outers CCW (in y-up
-// terms, positive area) and holes CW.
-void Collect(const CL::PolyNode& node, Polygons& out) {
-  for (const CL::PolyNode* outer : node.Childs) {
-    Polygon polygon{FromClip(outer->Contour), {}};
-    for (const CL::PolyNode* hole : outer->Childs) {
-      polygon.holes.push_back(FromClip(hole->Contour));
-      Collect(*hole, out);
-    }
-    out.push_back(std::move(polygon));
-  }
-}
-
-Polygons FromTree(const CL::PolyTree& tree) {
+// Flat output (outers counter-clockwise, holes clockwise) sorted into
+// polygons. Cheaper than Clipper's own tree: offsets of dense outlines give
+// many short-lived loops, and the tree tests each against every other.
+// Islands inside holes come out as outers of their own.
+Polygons FromPaths(const CL::Paths& paths) {
   Polygons out;
-  Collect(tree, out);
+  std::vector<double> areas;
+  std::vector<const CL::Path*> holes;
+  for (const CL::Path& path : paths) {
+    const double area = CL::Area(path);
+    if (area > 0) {
+      out.push_back({FromClip(path), {}});
+      areas.push_back(area);
+    } else if (area < 0) {
+      holes.push_back(&path);
+    }
+  }
+  for (const CL::Path* hole : holes) {
+    // The smallest outer that holds the hole's first point is its own.
+    std::size_t best = out.size();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if ((best == out.size() || areas[i] < areas[best]) &&
+          CL::PointInPolygon(hole->front(), ToClip(out[i].outer)) != 0)
+        best = i;
+    }
+    if (best < out.size())
+      out[best].holes.push_back(FromClip(*hole));
+  }
   return out;
 }
 
@@ -81,9 +93,9 @@ Polygons Execute(CL::ClipType type, const Polygons& subject, const Polygons& cli
   CL::Clipper clipper;
   clipper.AddPaths(ToClip(subject), CL::ptSubject, true);
   clipper.AddPaths(ToClip(clip), CL::ptClip, true);
-  CL::PolyTree tree;
-  clipper.Execute(type, tree, CL::pftNonZero, CL::pftNonZero);
-  return FromTree(tree);
+  CL::Paths solution;
+  clipper.Execute(type, solution, CL::pftNonZero, CL::pftNonZero);
+  return FromPaths(solution);
 }
 
 } // namespace
@@ -94,9 +106,9 @@ Polygons Offset(const Polygons& polygons, double distance, const OffsetOptions& 
   const Polygons tidy = Union(polygons);
   CL::ClipperOffset offsetter = MakeOffsetter(options);
   offsetter.AddPaths(ToClip(tidy), ToClip(options.join), CL::etClosedPolygon);
-  CL::PolyTree tree;
-  offsetter.Execute(tree, distance * kClipUnitsPerMm);
-  return FromTree(tree);
+  CL::Paths solution;
+  offsetter.Execute(solution, distance * kClipUnitsPerMm);
+  return FromPaths(solution);
 }
 
 Polygons Offset(const Polygon& polygon, double distance, const OffsetOptions& options) {
@@ -107,9 +119,9 @@ Polygons OffsetOpenPath(const Path& path, double distance, const OffsetOptions& 
   CL::ClipperOffset offsetter = MakeOffsetter(options);
   const CL::EndType ends = options.join == JoinType::Round ? CL::etOpenRound : CL::etOpenSquare;
   offsetter.AddPath(ToClip(path), ToClip(options.join), ends);
-  CL::PolyTree tree;
-  offsetter.Execute(tree, distance * kClipUnitsPerMm);
-  return FromTree(tree);
+  CL::Paths solution;
+  offsetter.Execute(solution, distance * kClipUnitsPerMm);
+  return FromPaths(solution);
 }
 
 Polygons Difference(const Polygons& subject, const Polygons& clip) {

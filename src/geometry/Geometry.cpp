@@ -122,6 +122,49 @@ double DistanceToPath(Point p, const Path& path, bool closed) {
   return best;
 }
 
+Path Simplify(const Path& path, double tolerance, bool closed) {
+  if (path.size() < 3)
+    return path;
+  // A ring is split at its first point and at the point farthest from it.
+  Path open = path;
+  if (closed)
+    open.push_back(path.front());
+  std::vector<bool> keep(open.size(), false);
+  keep.front() = keep.back() = true;
+  std::vector<std::pair<std::size_t, std::size_t>> spans{{0, open.size() - 1}};
+  if (closed) {
+    std::size_t far = 1;
+    for (std::size_t i = 1; i + 1 < open.size(); ++i)
+      if (Distance(open[i], open[0]) > Distance(open[far], open[0]))
+        far = i;
+    keep[far] = true;
+    spans = {{0, far}, {far, open.size() - 1}};
+  }
+  while (!spans.empty()) {
+    const auto [first, last] = spans.back();
+    spans.pop_back();
+    double worst = 0;
+    std::size_t at = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+      const double d = DistanceToSegment(open[i], open[first], open[last]);
+      if (d > worst) {
+        worst = d;
+        at = i;
+      }
+    }
+    if (worst > tolerance) {
+      keep[at] = true;
+      spans.push_back({first, at});
+      spans.push_back({at, last});
+    }
+  }
+  Path out;
+  for (std::size_t i = 0; i < open.size() - (closed ? 1 : 0); ++i)
+    if (keep[i])
+      out.push_back(open[i]);
+  return out;
+}
+
 bool Contains(const Path& ring, Point p) {
   if (ring.size() < 3)
     return false;

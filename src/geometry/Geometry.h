@@ -80,6 +80,11 @@ double DistanceToSegment(Point p, Point a, Point b);
 // Shortest distance from p to the path's segments.
 double DistanceToPath(Point p, const Path& path, bool closed);
 
+// The path with the points left out that lie within tolerance of the line
+// between their kept neighbours (Douglas-Peucker): every dropped point stays
+// within tolerance of the result. A ring keeps its first point.
+Path Simplify(const Path& path, double tolerance, bool closed);
+
 // x' = a·x + c·y + e, y' = b·x + d·y + f (the usual 2×3 affine matrix).
 struct Transform {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;

@@ -11,8 +11,9 @@
 namespace velkori::ribset {
 namespace {
 
-constexpr double kMarkGap = 5;  // marks stop this short of the edge point
-constexpr double kMarkArm = 10; // and reach this far
+constexpr double kMarkGap = 5;             // marks stop this short of the edge point
+constexpr double kMarkArm = 10;            // and reach this far
+constexpr double kOffsetTolerance = 0.001; // mm
 
 std::string RibName(const std::string& fileName, int number) {
   return fileName + ": Rippe " + std::to_string(number);
@@ -35,16 +36,17 @@ geo::Polygon SideOf(const geo::Path& line, bool above, double reach) {
 
 // The cut contour along the inner lines: each side offset inward by its own
 // planking thickness, the sides parted along the mean line.
-geo::Polygons Planked(const geo::Polygons& outline, const geo::Path& meanLine, double top,
-                      double bottom, double reach) {
+// lean: the outline as offsets take it (see BuildRib).
+geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
+                      const geo::Path& meanLine, double top, double bottom, double reach) {
   if (top == 0 && bottom == 0)
     return outline;
   if (top == bottom)
-    return geo::Offset(outline, -top);
-  const geo::Polygons upper = geo::Intersection(top > 0 ? geo::Offset(outline, -top) : outline,
+    return geo::Offset(lean, -top);
+  const geo::Polygons upper = geo::Intersection(top > 0 ? geo::Offset(lean, -top) : outline,
                                                 {SideOf(meanLine, true, reach)});
-  const geo::Polygons lower = geo::Intersection(
-      bottom > 0 ? geo::Offset(outline, -bottom) : outline, {SideOf(meanLine, false, reach)});
+  const geo::Polygons lower = geo::Intersection(bottom > 0 ? geo::Offset(lean, -bottom) : outline,
+                                                {SideOf(meanLine, false, reach)});
   return geo::Union(upper, lower);
 }
 
@@ -164,13 +166,17 @@ Rib BuildRib(const RibSetSpec& spec, const Section& root, const Section& tip, in
   rib.trailingEdge = turn.Apply(geo::Point{rib.chord, trailingY});
 
   const double reach = 10 * rib.chord + 1000;
+  // Offsets of a dense, nearly straight outline cost Clipper time for every
+  // point; the points the offset can do without go first (1 µm at most).
   const geo::Polygons outline = geo::Union({geo::Polygon{rib.outline, {}}});
-  geo::Polygons cut = Planked(outline, meanLine, spec.plankTop, spec.plankBottom, reach);
+  const geo::Polygons lean =
+      geo::Union({geo::Polygon{geo::Simplify(rib.outline, kOffsetTolerance, true), {}}});
+  geo::Polygons cut = Planked(outline, lean, meanLine, spec.plankTop, spec.plankBottom, reach);
   if (cut.empty())
     throw RibSetError(RibName(fileName, number) +
                       ": die Beplankung lässt nichts von der Rippe übrig.");
-  AddInnerLines(rib.lines, outline, meanLine, spec.plankTop, true, reach);
-  AddInnerLines(rib.lines, outline, meanLine, spec.plankBottom, false, reach);
+  AddInnerLines(rib.lines, lean, meanLine, spec.plankTop, true, reach);
+  AddInnerLines(rib.lines, lean, meanLine, spec.plankBottom, false, reach);
   AddMarks(rib.lines, rib.leadingEdge, -1);
   AddMarks(rib.lines, rib.trailingEdge, +1);
 

@@ -307,6 +307,23 @@ void SaveRibSetFile(const std::string& path, const RibSetSpec& spec) {
   WriteFileAtomically(path, RibSetText(spec));
 }
 
+std::vector<double> ParseStationList(const std::string& text, const std::string& fileName) {
+  const Sections none;
+  return ParseStations(Reader(none, fileName), text);
+}
+
+std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,
+                         const std::string& newRibSetPath) {
+  if (written.empty())
+    return written;
+  const std::string absolute = ResolveBeside(oldRibSetPath, written);
+  const std::size_t slash = newRibSetPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : newRibSetPath.substr(0, slash + 1);
+  if (!folder.empty() && absolute.rfind(folder, 0) == 0)
+    return absolute.substr(folder.size());
+  return absolute;
+}
+
 std::vector<double> StationsOf(const RibSetSpec& spec) {
   if (!spec.stations.empty())
     return spec.stations;

@@ -57,4 +57,14 @@ std::vector<double> StationsOf(const RibSetSpec& spec);
 // A profile path as written in the file, taken relative to the file's folder.
 std::string ResolveBeside(const std::string& ribSetPath, const std::string& written);
 
+// A profile path written for oldRibSetPath, rewritten for a file saved as
+// newRibSetPath: relative where the profile lies in (or under) the new
+// file's folder, else absolute.
+std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,
+                         const std::string& newRibSetPath);
+
+// The numbers of a Stationen value ("0 40 95,5 600"); where names the key in
+// messages.
+std::vector<double> ParseStationList(const std::string& text, const std::string& fileName);
+
 } // namespace velkori::ribset

@@ -62,7 +62,7 @@ Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName) 
 
 std::pair<Section, Section> CommonSections(const Surfaces& root, const Surfaces& tip) {
   const std::vector<double> xs = geo::MergedStations(
-      {XsOf(root.upper), XsOf(root.lower), XsOf(tip.upper), XsOf(tip.lower)}, 100, 0.005);
+      {XsOf(root.upper), XsOf(root.lower), XsOf(tip.upper), XsOf(tip.lower)}, 0, 0);
   const auto make = [&xs](const Surfaces& s) {
     return Section{xs, geo::ResampleSurface(s.upper, xs), geo::ResampleSurface(s.lower, xs)};
   };

@@ -28,10 +28,11 @@ struct Surfaces {
 // (fewer than three, no extent along the chord, a surface missing).
 Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName);
 
-// Both sections resampled at one set of chord positions: every point of
-// either file and cosine-spaced positions between, no gap wider than 0.5 %
-// of the chord. Every file point being a sample, the resampled surfaces run
-// through the file's own points and so along its straight segments.
+// Both sections resampled at one set of chord positions: the x of every
+// point of either file. Every file point being a sample, the resampled
+// surfaces run through the file's own points and so along its straight
+// segments; and between two positions both files are straight, so the blend
+// of the resampled sections is the blend of the files themselves.
 std::pair<Section, Section> CommonSections(const Surfaces& root, const Surfaces& tip);
 
 // y = (1 - t)·root + t·tip at each position.

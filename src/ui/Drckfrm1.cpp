@@ -18,6 +18,7 @@
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
+#include "ui/RibSetDialog.h"
 #include "ui/SaveName.h"
 #include "ui/Settings.h"
 #include "ui/ShownText.h"
@@ -118,6 +119,8 @@ void TDruckForm1::ConnectHandlers() {
   connect(Ende1, &QAction::triggered, this, guarded(&TDruckForm1::Ende1Click, Ende1));
   connect(OrdnerOeffnen1, &QAction::triggered, this,
           guarded(&TDruckForm1::OrdnerOeffnen1Click, OrdnerOeffnen1));
+  connect(Rippensatz1, &QAction::triggered, this,
+          guarded(&TDruckForm1::Rippensatz1Click, Rippensatz1));
   connect(Info1, &QAction::triggered, this, guarded(&TDruckForm1::Info1Click, Info1));
   static_cast<TListBox*>(ListBox1)->OnClick = guarded(&TDruckForm1::ListBox1Click, ListBox1);
   PaintBox1->OnPaint = [this](QObject* sender) { PaintProfil(sender); };
@@ -254,6 +257,36 @@ void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     ListFolder(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
   }
+}
+
+// The dialog proposes what the window shows: the selected profile, the chord
+// and the planking (an entry that does not read as a number proposes nothing).
+void TDruckForm1::Rippensatz1Click(QObject* /*Sender*/) {
+  TRibSetProposal proposal;
+  proposal.folder = folder_;
+  if (ListBox1->currentRow() >= 0 && ProfilFiles != nullptr) {
+    proposal.profile = FileInFolder(folder_, SelectedFileName());
+  }
+  const auto read = [](const QLineEdit* edit, double& value) {
+    try {
+      value =
+          static_cast<double>(velkori::StrToFloat(edit->text().toStdString(), DecimalSeparator()));
+    } catch (const velkori::ConvertError&) {
+    }
+  };
+  read(Edit1, proposal.chord);
+  read(Edit2, proposal.plankTop);
+  read(Edit3, proposal.plankBottom);
+  TRibSetDialog dialog(this, proposal);
+  dialog.exec();
+}
+
+void TDruckForm1::OpenRibSet(const std::string& Path) {
+  TRibSetProposal proposal;
+  proposal.folder = folder_;
+  TRibSetDialog dialog(this, proposal);
+  RunHandler([&] { dialog.OpenFile(Path); });
+  dialog.exec();
 }
 
 void TDruckForm1::FormDestroy(QObject* /*Sender*/) {

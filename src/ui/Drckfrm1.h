@@ -80,6 +80,7 @@ public:
   QAction* Exportieren1;
   QAction* N1;
   QAction* OrdnerOeffnen1;
+  QAction* Rippensatz1;
 
   void FormCreate(QObject* Sender);
   void Button2Click(QObject* Sender);
@@ -93,6 +94,9 @@ public:
   void Info1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
   void OrdnerOeffnen1Click(QObject* Sender);
+  void Rippensatz1Click(QObject* Sender);
+  // Opens the rib-set dialog on a .vrs file (velkori FILE.vrs).
+  void OpenRibSet(const std::string& Path);
 
   // The listed folder, absolute: the scan, the loads and proposed file names refer to it.
   const std::string& Folder() const { return folder_; }

@@ -139,6 +139,7 @@ void TDruckForm1::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Datei1 = AddMenu(MainMenu1, "Datei1", QStringLiteral("&Datei"));
   OrdnerOeffnen1 = AddAction(Datei1, "OrdnerOeffnen1", QStringLiteral("&Ordner öffnen..."));
+  Rippensatz1 = AddAction(Datei1, "Rippensatz1", QStringLiteral("&Rippensatz..."));
   Exportieren1 = AddAction(Datei1, "Exportieren1", QStringLiteral("E&xportieren..."));
   Drucken1 = AddAction(Datei1, "Drucken1", QStringLiteral("&Drucken"));
   N1 = Datei1->addSeparator();

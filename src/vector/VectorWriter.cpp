@@ -22,8 +22,10 @@ std::string MmNumber(double value) {
 }
 
 geo::Path WithoutRepeats(const geo::Path& path, bool closed) {
+  // Written with 4 decimals: equal when they round to the same 0.1 µm.
   const auto same = [](geo::Point a, geo::Point b) {
-    return MmNumber(a.x) == MmNumber(b.x) && MmNumber(a.y) == MmNumber(b.y);
+    return std::round(a.x * 1e4) == std::round(b.x * 1e4) &&
+           std::round(a.y * 1e4) == std::round(b.y * 1e4);
   };
   geo::Path out;
   for (geo::Point p : path)

@@ -60,6 +60,14 @@ TEST(CommandLine, ArgumentsAndOptions) {
   EXPECT_EQ(ParseCommandLine({"--export", "-a.svg", "--", "-f.vrs"}).ExportTo, "-a.svg");
 }
 
+TEST(CommandLine, RibSetFilesByTheirExtension) {
+  EXPECT_TRUE(IsRibSetFile("fluegel.vrs"));
+  EXPECT_TRUE(IsRibSetFile("/a/B.VRS"));
+  EXPECT_FALSE(IsRibSetFile(".vrs/x"));
+  EXPECT_FALSE(IsRibSetFile("NACA2412.KOO"));
+  EXPECT_FALSE(IsRibSetFile(""));
+}
+
 TEST(CommandLine, UsageAndVersionTexts) {
   EXPECT_EQ(VersionText(), "Velkori 1.3");
   const std::string usage = UsageText();

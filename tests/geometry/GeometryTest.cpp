@@ -99,3 +99,23 @@ TEST(Box, BoundsAndOverlap) {
   EXPECT_FALSE(box.Overlaps(BoundsOf(Square(4, 0, 2)))); // touching only
   EXPECT_TRUE(Box{}.empty);
 }
+
+TEST(Simplify, DropsOnlyPointsWithinTheTolerance) {
+  // A quarter circle of 1,000 points, radius 100: with 0.001 mm every
+  // original point stays within 0.001 mm of the result, and far fewer remain.
+  Path arc;
+  for (int i = 0; i <= 1000; ++i) {
+    const double a = std::numbers::pi / 2 * i / 1000;
+    arc.push_back({100 * std::cos(a), 100 * std::sin(a)});
+  }
+  const Path lean = Simplify(arc, 0.001, false);
+  EXPECT_LT(lean.size(), 400u);
+  EXPECT_EQ(lean.front(), arc.front());
+  EXPECT_EQ(lean.back(), arc.back());
+  for (Point p : arc)
+    EXPECT_LE(DistanceToPath(p, lean, false), 0.001 + 1e-12);
+  // Straight runs lose their inner points; a ring keeps its corners.
+  const Path square{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}};
+  const Path corners = Simplify(square, 1e-9, true);
+  EXPECT_EQ(corners, (Path{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+}

@@ -46,14 +46,16 @@ check_desktop() {
   local share="$work/root/usr/share"
   desktop-file-validate "$share/applications/de.quelmar.Velkori.desktop"
   appstreamcli validate --no-net "$share/metainfo/de.quelmar.Velkori.metainfo.xml"
-  # The MIME type compiles, claims *.koo in any case and leaves *.dat alone.
+  # The MIME types compile, claim *.koo and *.vrs in any case and leave *.dat alone.
   mkdir -p "$work/mime/packages"
   cp "$share/mime/packages/de.quelmar.Velkori.xml" "$work/mime/packages/"
   update-mime-database "$work/mime" 2>/dev/null
   grep -qx '50:text/x-airfoil-koo:\*\.koo' "$work/mime/globs2" || fail "no *.koo glob: $(cat "$work/mime/globs2")"
   ! grep -qi ':\*\.dat$' "$work/mime/globs2" || fail "the package claims *.dat"
-  grep -q '^MimeType=text/x-airfoil-koo;$' "$share/applications/de.quelmar.Velkori.desktop" ||
-    fail "the desktop entry does not open the .koo type"
+  grep -qx '50:application/x-velkori-ribset:\*\.vrs' "$work/mime/globs2" || fail "no *.vrs glob"
+  grep -q '^MimeType=text/x-airfoil-koo;application/x-velkori-ribset;$' \
+    "$share/applications/de.quelmar.Velkori.desktop" ||
+    fail "the desktop entry does not open the .koo and .vrs types"
   echo "desktop entry, metainfo and MIME type valid"
 }
 

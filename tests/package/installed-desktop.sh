@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed package as the desktop sees it: the command line answers
-# without a display, and the MIME type of .koo files is registered and opens
-# in Velkori.
+# without a display, the MIME types of .koo and .vrs files are registered and
+# open in Velkori, and the example rib set exports without a display.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 as_user() { runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=/nonexistent "$@" </dev/null; }
@@ -17,4 +17,15 @@ grep -qx 'text/x-airfoil-koo:\*\.koo' /usr/share/mime/globs ||
 [ -f /usr/share/mime/text/x-airfoil-koo.xml ] || fail "the MIME database lacks the .koo type"
 grep -q '^text/x-airfoil-koo=.*de\.quelmar\.Velkori\.desktop' /usr/share/applications/mimeinfo.cache ||
   fail "no desktop entry opens .koo files"
-echo "--help and --version without a display; .koo files open in Velkori"
+grep -qx 'application/x-velkori-ribset:\*\.vrs' /usr/share/mime/globs ||
+  fail "the .vrs type is not in the MIME database"
+grep -q '^application/x-velkori-ribset=.*de\.quelmar\.Velkori\.desktop' \
+  /usr/share/applications/mimeinfo.cache || fail "no desktop entry opens .vrs files"
+
+# The example rib set exported without a display, beside its profiles.
+out="$(runuser -u nobody -- mktemp -d)"
+as_user velkori --export "$out/rippen.svg" /usr/share/doc/velkori/examples/Fluegel.vrs ||
+  fail "the example rib set did not export"
+grep -q 'inkscape:label="Schnitt"' "$out/rippen.svg" || fail "the export has no cut layer"
+rm -rf "$out"
+echo "--help and --version without a display; .koo and .vrs files open in Velkori"

@@ -177,7 +177,7 @@ TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
       EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), p.y > middle ? top : bottom, 0.002);
       ++checked;
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 50);
     // The inner lines are drawn at the planking too.
     for (const geo::Path& line : rib.lines)
       for (geo::Point p : line)

@@ -228,3 +228,15 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("new.dxf")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("x.png")));
 }
+
+TEST(ShippedExample, ExportsBesideItsProfiles) {
+  test::TempDir dir;
+  std::string errors;
+  const std::string svg = dir.File("fluegel.svg");
+  ASSERT_EQ(Export(svg, std::string(VELKORI_EXAMPLES_DIR) + "/Fluegel.vrs", errors), 0) << errors;
+  const Readback back = Read(svg);
+  EXPECT_EQ(OnLayer(back, "POLY", "Schnitt").size(), 13u);
+  const auto labels = OnLayer(back, "TEXT", "Beschriftung");
+  ASSERT_EQ(labels.size(), 13u);
+  EXPECT_EQ(labels[2]->text, "Rippe 3 · 186,7 mm · Station 100 mm");
+}

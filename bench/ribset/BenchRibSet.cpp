@@ -1,0 +1,89 @@
+// Prints how long a 30-rib set (two spars, planking, washout, edge stock,
+// blended 200-point root and tip sections) takes from its file to SVG and
+// to DXF: building the ribs, laying them out, writing each file; per rib and
+// in all. The median of several runs.
+#include "BenchFigures.h"
+#include "ribset/RibSet.h"
+#include "support/Naca.h"
+#include "vector/RibDrawing.h"
+#include "vector/VectorWriter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kRibs = 30;
+
+double MedianMilliseconds(const std::function<void()>& run) {
+  run(); // warm the caches and the file system
+  std::vector<double> times;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  return velkori::bench::Median(times);
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+int main() {
+  std::string folder = (std::filesystem::temp_directory_path() / "velkori-bench-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  using velkori::test::NacaDigits;
+  using velkori::test::NacaOutline;
+  Write(folder + "/ROOT.DAT",
+        velkori::test::CoordinateFileText("Wurzel", NacaOutline(NacaDigits("2412"), 200), false));
+  Write(folder + "/TIP.KOO",
+        velkori::test::CoordinateFileText("Rand", NacaOutline(NacaDigits("0009"), 200), true));
+  const std::string set = folder + "/satz.vrs";
+  Write(set, "[Rippensatz]\r\nWurzelprofil=ROOT.DAT\r\nRandprofil=TIP.KOO\r\nWurzeltiefe=220\r\n"
+             "Randtiefe=130\r\nSpannweite=750\r\nRippen=" +
+                 std::to_string(kRibs) +
+                 "\r\nPfeilung=25\r\nSchraenkung=2.5\r\nBeplankungOben=1.5\r\n"
+                 "BeplankungUnten=1\r\n[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefe=3\r\n"
+                 "AbstandWurzel=55\r\nAbstandRand=40\r\n[Holm2]\r\nSeite=unten\r\nBreite=5\r\n"
+                 "Tiefe=3\r\nAbstandWurzel=55\r\nAbstandRand=40\r\n[Nasenleiste]\r\nBreite=4\r\n"
+                 "[Endleiste]\r\nBreite=8\r\n");
+
+  const velkori::ribset::RibSet built = velkori::ribset::LoadRibSet(set);
+  const double build = MedianMilliseconds([&] { velkori::ribset::LoadRibSet(set); });
+  const velkori::vec::Drawing drawing = velkori::vec::LayOutRibs(built.ribs);
+  const double layout = MedianMilliseconds([&] { velkori::vec::LayOutRibs(built.ribs); });
+  const double svg = MedianMilliseconds(
+      [&] { velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.svg"); });
+  const double dxf = MedianMilliseconds(
+      [&] { velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.dxf"); });
+
+  std::size_t points = 0;
+  for (const auto& line : drawing.lines)
+    points += line.points.size();
+  std::printf("rib set: %d ribs, two spars, planking, washout, edge stock; %zu points drawn\n",
+              kRibs, points);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "read file, load profiles, build ribs", build,
+              build / kRibs);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "lay out", layout, layout / kRibs);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to SVG, written", svg,
+              svg / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.svg")));
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to DXF, written", dxf,
+              dxf / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.dxf")));
+  std::filesystem::remove_all(folder);
+  return 0;
+}

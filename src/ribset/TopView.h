@@ -1,0 +1,19 @@
+#pragma once
+// The panel seen from above, in mm: x along the span from the root, y along
+// the chord, 0 at the root's leading edge and growing toward the trailing
+// edge. What the dialog draws: edges, rib lines and spars.
+#include "geometry/Geometry.h"
+#include "ribset/RibSetFile.h"
+
+namespace velkori::ribset {
+
+struct TopView {
+  geo::Path leadingEdge;  // root to tip
+  geo::Path trailingEdge; // root to tip
+  geo::Paths ribs;        // one line a rib, leading to trailing edge
+  geo::Paths spars;       // each spar's front wall, root to tip
+};
+
+TopView TopViewOf(const RibSetSpec& spec);
+
+} // namespace velkori::ribset

@@ -1,0 +1,446 @@
+#include "ui/RibSetDialog.h"
+
+#include "core/Errors.h"
+#include "ribset/GermanNumber.h"
+#include "ribset/RibSet.h"
+#include "ribset/TopView.h"
+#include "ui/ErrorBox.h"
+#include "ui/RibSetViews.h"
+#include "vector/RibDrawing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using velkori::RunHandler;
+namespace rs = velkori::ribset;
+
+namespace {
+
+QString Shown(const std::string& bytes) {
+  return QFile::decodeName(bytes.c_str());
+}
+std::string Stored(const QString& text) {
+  return QFile::encodeName(text).toStdString();
+}
+
+QDoubleSpinBox* MakeNumber(const char* name, double low, double high, const QString& suffix) {
+  auto* box = new QDoubleSpinBox;
+  box->setObjectName(QString::fromLatin1(name));
+  box->setDecimals(2);
+  box->setRange(low, high);
+  box->setSuffix(suffix);
+  box->setKeyboardTracking(false); // preview once a number is complete
+  return box;
+}
+
+template <typename T> T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kColumns };
+
+QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
+  return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column));
+}
+
+} // namespace
+
+TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
+    : QDialog(parent), folder_(proposal.folder) {
+  setObjectName(QStringLiteral("RibSetDialog"));
+  setWindowTitle(QStringLiteral("Rippensatz"));
+  setSizeGripEnabled(true);
+  CreateControls();
+  rs::RibSetSpec spec;
+  spec.rootProfile = rs::RebaseBeside(proposal.profile, folder_ + "/x.vrs", folder_ + "/x.vrs");
+  spec.rootChord = spec.tipChord = proposal.chord;
+  spec.plankTop = proposal.plankTop;
+  spec.plankBottom = proposal.plankBottom;
+  spec.ribCount = 10;
+  SetSpec(spec);
+  ConnectPreview();
+  UpdatePreview();
+}
+
+TRibSetDialog::~TRibSetDialog() = default;
+
+void TRibSetDialog::CreateControls() {
+  auto* left = new QVBoxLayout;
+  left->addWidget(CreateProfileGroup());
+  left->addWidget(CreatePanelGroup());
+  left->addWidget(CreateSparGroup(), 1);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left);
+  columns->addWidget(CreatePreview(), 1);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(columns, 1);
+  CreateActions();
+  all->addLayout(ActionRow);
+}
+
+QWidget* TRibSetDialog::CreateProfileGroup() {
+  auto* group = Named(new QGroupBox(QStringLiteral("Profile")), "ProfileGroup");
+  auto* form = new QFormLayout(group);
+  const auto row = [&](QLineEdit*& edit, QPushButton*& browse, const char* editName,
+                       const char* browseName, const QString& label) {
+    edit = Named(new QLineEdit, editName);
+    browse = Named(new QPushButton(QStringLiteral("...")), browseName);
+    browse->setAutoDefault(false);
+    auto* line = new QHBoxLayout;
+    line->addWidget(edit, 1);
+    line->addWidget(browse);
+    form->addRow(label, line);
+    static_cast<QLabel*>(form->labelForField(line))->setBuddy(edit);
+  };
+  row(RootProfile, RootBrowse, "RootProfile", "RootBrowse", QStringLiteral("&Wurzelprofil:"));
+  row(TipProfile, TipBrowse, "TipProfile", "TipBrowse", QStringLiteral("Rand&profil:"));
+  TipProfile->setPlaceholderText(QStringLiteral("wie Wurzelprofil"));
+  connect(RootBrowse, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { BrowseProfile(RootProfile); }); });
+  connect(TipBrowse, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { BrowseProfile(TipProfile); }); });
+  return group;
+}
+
+QWidget* TRibSetDialog::CreatePanelGroup() {
+  const QString mm = QStringLiteral(" mm");
+  auto* group = Named(new QGroupBox(QStringLiteral("Fläche")), "PanelGroup");
+  auto* form = new QFormLayout(group);
+  RootChord = MakeNumber("RootChord", 1, 10000, mm);
+  TipChord = MakeNumber("TipChord", 1, 10000, mm);
+  Span = MakeNumber("Span", 1, 100000, mm);
+  RibCount = Named(new QSpinBox, "RibCount");
+  RibCount->setRange(1, rs::kMaxRibs);
+  RibCount->setKeyboardTracking(false);
+  UseStations = Named(new QCheckBox(QStringLiteral("S&tationen:")), "UseStations");
+  Stations = Named(new QLineEdit, "Stations");
+  Stations->setPlaceholderText(QStringLiteral("0 40 95 160 600"));
+  Sweep = MakeNumber("Sweep", -10000, 10000, mm);
+  Washout = MakeNumber("Washout", -45, 45, QStringLiteral(" °"));
+  Pivot = MakeNumber("Pivot", 0, 100, QStringLiteral(" %"));
+  PlankTop = MakeNumber("PlankTop", 0, 1000, mm);
+  PlankBottom = MakeNumber("PlankBottom", 0, 1000, mm);
+  NoseStock = MakeNumber("NoseStock", 0, 10000, mm);
+  TailStock = MakeNumber("TailStock", 0, 10000, mm);
+  form->addRow(QStringLiteral("Wurzel&tiefe:"), RootChord);
+  form->addRow(QStringLiteral("&Randtiefe:"), TipChord);
+  form->addRow(QStringLiteral("&Spannweite:"), Span);
+  form->addRow(QStringLiteral("Rippen (&gleichmäßig):"), RibCount);
+  form->addRow(UseStations, Stations);
+  form->addRow(QStringLiteral("P&feilung:"), Sweep);
+  form->addRow(QStringLiteral("S&chränkung:"), Washout);
+  form->addRow(QStringLiteral("&Drehpunkt:"), Pivot);
+  form->addRow(QStringLiteral("Beplankung &oben:"), PlankTop);
+  form->addRow(QStringLiteral("Beplankung &unten:"), PlankBottom);
+  form->addRow(QStringLiteral("&Nasenleiste:"), NoseStock);
+  form->addRow(QStringLiteral("&Endleiste:"), TailStock);
+  for (QWidget* field :
+       {static_cast<QWidget*>(RootChord), static_cast<QWidget*>(TipChord),
+        static_cast<QWidget*>(Span), static_cast<QWidget*>(RibCount), static_cast<QWidget*>(Sweep),
+        static_cast<QWidget*>(Washout), static_cast<QWidget*>(Pivot),
+        static_cast<QWidget*>(PlankTop), static_cast<QWidget*>(PlankBottom),
+        static_cast<QWidget*>(NoseStock), static_cast<QWidget*>(TailStock)})
+    static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
+  connect(UseStations, &QCheckBox::toggled, this, [this](bool on) {
+    Stations->setEnabled(on);
+    RibCount->setEnabled(!on);
+  });
+  return group;
+}
+
+QWidget* TRibSetDialog::CreateSparGroup() {
+  auto* group = Named(new QGroupBox(QStringLiteral("Holme")), "SparGroup");
+  auto* layout = new QVBoxLayout(group);
+  Spars = Named(new QTableWidget(0, kColumns), "Spars");
+  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite"),
+                                    QStringLiteral("Tiefe"), QStringLiteral("Abstand Wurzel"),
+                                    QStringLiteral("Abstand Rand")});
+  Spars->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
+  layout->addWidget(Spars, 1);
+  AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
+  RemoveSpar = Named(new QPushButton(QStringLiteral("Holm entfe&rnen")), "RemoveSpar");
+  // Enter in a field confirms the field, it adds no spar.
+  AddSpar->setAutoDefault(false);
+  RemoveSpar->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(AddSpar);
+  buttons->addWidget(RemoveSpar);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  connect(AddSpar, &QPushButton::clicked, this, [this] {
+    AddSparRow({});
+    UpdatePreview();
+  });
+  connect(RemoveSpar, &QPushButton::clicked, this, [this] {
+    const int row = Spars->currentRow() >= 0 ? Spars->currentRow() : Spars->rowCount() - 1;
+    if (row >= 0)
+      Spars->removeRow(row);
+    UpdatePreview();
+  });
+  return group;
+}
+
+QWidget* TRibSetDialog::CreatePreview() {
+  auto* group = Named(new QGroupBox(QStringLiteral("Vorschau")), "PreviewGroup");
+  auto* layout = new QVBoxLayout(group);
+  Panel = Named(new TPanelView(group), "Panel");
+  RibPicture = Named(new TRibView(group), "RibPicture");
+  ChosenRib = Named(new QSpinBox, "ChosenRib");
+  ChosenRib->setRange(1, rs::kMaxRibs);
+  auto* chooser = new QHBoxLayout;
+  auto* label = new QLabel(QStringLiteral("R&ippe:"));
+  label->setBuddy(ChosenRib);
+  chooser->addWidget(label);
+  chooser->addWidget(ChosenRib);
+  chooser->addStretch(1);
+  Status = Named(new QLabel, "Status");
+  Status->setWordWrap(true);
+  Status->setStyleSheet(QStringLiteral("color: #b00000"));
+  auto* split = new QSplitter(Qt::Vertical);
+  split->addWidget(Panel);
+  split->addWidget(RibPicture);
+  layout->addWidget(split, 1);
+  layout->addLayout(chooser);
+  layout->addWidget(Status);
+  return group;
+}
+
+void TRibSetDialog::CreateActions() {
+  ActionRow = new QHBoxLayout;
+  const auto button = [this](const char* name, const QString& caption) {
+    auto* b = Named(new QPushButton(caption), name);
+    b->setAutoDefault(false);
+    ActionRow->addWidget(b);
+    return b;
+  };
+  OpenButton = button("OpenButton", QStringLiteral("Ö&ffnen..."));
+  SaveButton = button("SaveButton", QStringLiteral("&Speichern..."));
+  ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
+  ActionRow->addStretch(1);
+  CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
+  connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
+  connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
+  connect(ExportButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { ExportClick(); }); });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRibSetDialog::ConnectPreview() {
+  const auto update = [this] { UpdatePreview(); };
+  for (QLineEdit* edit : {RootProfile, TipProfile, Stations})
+    connect(edit, &QLineEdit::editingFinished, this, update);
+  for (QDoubleSpinBox* box : {RootChord, TipChord, Span, Sweep, Washout, Pivot, PlankTop,
+                              PlankBottom, NoseStock, TailStock})
+    connect(box, &QDoubleSpinBox::valueChanged, this, update);
+  connect(RibCount, &QSpinBox::valueChanged, this, update);
+  connect(ChosenRib, &QSpinBox::valueChanged, this, update);
+  connect(UseStations, &QCheckBox::toggled, this, update);
+}
+
+void TRibSetDialog::AddSparRow(const rs::SparSpec& spar) {
+  const int row = Spars->rowCount();
+  Spars->insertRow(row);
+  auto* side = new QComboBox;
+  side->addItems({QStringLiteral("oben"), QStringLiteral("unten")});
+  side->setCurrentIndex(spar.top ? 0 : 1);
+  Spars->setCellWidget(row, kSide, side);
+  connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
+  const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
+  for (int column = kWidth; column < kColumns; ++column) {
+    auto* box = MakeNumber("", column <= kDepth ? 0.01 : 0, 10000, QString());
+    box->setValue(values[column - kWidth]);
+    Spars->setCellWidget(row, column, box);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
+  }
+}
+
+rs::RibSetSpec TRibSetDialog::Spec() const {
+  rs::RibSetSpec spec;
+  spec.rootProfile = Stored(RootProfile->text().trimmed());
+  spec.tipProfile = Stored(TipProfile->text().trimmed());
+  spec.rootChord = RootChord->value();
+  spec.tipChord = TipChord->value();
+  spec.span = Span->value();
+  spec.ribCount = RibCount->value();
+  if (UseStations->isChecked())
+    spec.stations = rs::ParseStationList(Stations->text().toStdString(), PathForNames());
+  spec.sweep = Sweep->value();
+  spec.washout = Washout->value();
+  spec.pivot = Pivot->value();
+  spec.plankTop = PlankTop->value();
+  spec.plankBottom = PlankBottom->value();
+  for (int row = 0; row < Spars->rowCount(); ++row) {
+    rs::SparSpec spar;
+    spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
+    spar.width = SparCell(Spars, row, kWidth)->value();
+    spar.depth = SparCell(Spars, row, kDepth)->value();
+    spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
+    spar.atTip = SparCell(Spars, row, kAtTip)->value();
+    spec.spars.push_back(spar);
+  }
+  spec.noseStock = NoseStock->value();
+  spec.tailStock = TailStock->value();
+  return spec;
+}
+
+void TRibSetDialog::SetSpec(const rs::RibSetSpec& spec) {
+  filling_ = true;
+  RootProfile->setText(Shown(spec.rootProfile));
+  TipProfile->setText(Shown(spec.tipProfile));
+  RootChord->setValue(spec.rootChord);
+  TipChord->setValue(spec.tipChord);
+  Span->setValue(spec.span);
+  RibCount->setValue(spec.ribCount);
+  UseStations->setChecked(!spec.stations.empty());
+  QStringList stations;
+  for (double s : spec.stations)
+    stations << QString::fromStdString(rs::FileNumber(s));
+  Stations->setText(stations.join(QLatin1Char(' ')));
+  Stations->setEnabled(UseStations->isChecked());
+  RibCount->setEnabled(!UseStations->isChecked());
+  Sweep->setValue(spec.sweep);
+  Washout->setValue(spec.washout);
+  Pivot->setValue(spec.pivot);
+  PlankTop->setValue(spec.plankTop);
+  PlankBottom->setValue(spec.plankBottom);
+  Spars->setRowCount(0);
+  for (const rs::SparSpec& spar : spec.spars)
+    AddSparRow(spar);
+  NoseStock->setValue(spec.noseStock);
+  TailStock->setValue(spec.tailStock);
+  filling_ = false;
+}
+
+std::string TRibSetDialog::PathForNames() const {
+  return filePath_.empty() ? folder_ + "/unbenannt.vrs" : filePath_;
+}
+
+const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetSpec& spec) {
+  // Files are read again only when a profile name changes.
+  const std::string key = PathForNames() + '\n' + spec.rootProfile + '\n' + spec.tipProfile;
+  if (!sections_ || key != sectionsKey_) {
+    sections_.reset();
+    sections_ = rs::LoadSections(spec, PathForNames());
+    sectionsKey_ = key;
+  }
+  return *sections_;
+}
+
+void TRibSetDialog::UpdatePreview() {
+  if (filling_)
+    return;
+  try {
+    const rs::RibSetSpec spec = Spec();
+    rs::CheckRibSet(spec, PathForNames());
+    const std::vector<double> stations = rs::StationsOf(spec);
+    ChosenRib->setMaximum(static_cast<int>(stations.size()));
+    const int chosen = ChosenRib->value();
+    Panel->Show(rs::TopViewOf(spec), chosen);
+    const auto& [root, tip] = Sections(spec);
+    RibPicture->Show(rs::BuildRib(spec, root, tip, chosen,
+                                  stations[static_cast<std::size_t>(chosen - 1)], PathForNames()));
+    Status->clear();
+  } catch (const velkori::AppError& error) {
+    RibPicture->Show(std::nullopt);
+    Status->setText(QString::fromUtf8(error.what()));
+  }
+}
+
+void TRibSetDialog::OpenFile(const std::string& path) {
+  const rs::RibSetSpec spec = rs::ReadRibSetFile(path);
+  filePath_ = path;
+  sections_.reset();
+  SetSpec(spec);
+  ChosenRib->setValue(1);
+  UpdatePreview();
+}
+
+void TRibSetDialog::SaveFile(const std::string& path) {
+  rs::RibSetSpec spec = Spec();
+  // Profile names stay valid from the new file's folder.
+  spec.rootProfile = rs::RebaseBeside(spec.rootProfile, PathForNames(), path);
+  spec.tipProfile = rs::RebaseBeside(spec.tipProfile, PathForNames(), path);
+  rs::SaveRibSetFile(path, spec);
+  filePath_ = path;
+  sections_.reset();
+  SetSpec(spec);
+  UpdatePreview();
+}
+
+void TRibSetDialog::ExportFile(const std::string& path) {
+  velkori::vec::ExportRibSet(rs::BuildRibSet(Spec(), PathForNames()), path);
+}
+
+QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,
+                                           bool save) {
+  auto* dialog = new QFileDialog(this, caption);
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  // Qt's own dialog, as the main window's: German on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setNameFilters(filters);
+  const std::string path = PathForNames();
+  dialog->setDirectory(Shown(path.substr(0, path.rfind('/'))));
+  return dialog;
+}
+
+void TRibSetDialog::BrowseProfile(QLineEdit* edit) {
+  std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
+      QStringLiteral("Profil wählen"),
+      {QStringLiteral("Profile (*.dat *.DAT *.koo *.KOO)"), QStringLiteral("Alle Dateien (*)")},
+      false));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return;
+  const std::string chosen = Stored(dialog->selectedFiles().constFirst());
+  edit->setText(Shown(rs::RebaseBeside(chosen, PathForNames(), PathForNames())));
+  UpdatePreview();
+}
+
+void TRibSetDialog::OpenClick() {
+  std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
+      QStringLiteral("Rippensatz öffnen"), {QStringLiteral("Rippensatz (*.vrs *.VRS)")}, false));
+  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+    OpenFile(Stored(dialog->selectedFiles().constFirst()));
+}
+
+void TRibSetDialog::SaveClick() {
+  std::unique_ptr<QFileDialog> dialog(MakeFileDialog(QStringLiteral("Rippensatz speichern"),
+                                                     {QStringLiteral("Rippensatz (*.vrs)")}, true));
+  dialog->setDefaultSuffix(QStringLiteral("vrs"));
+  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+    SaveFile(Stored(dialog->selectedFiles().constFirst()));
+}
+
+void TRibSetDialog::ExportClick() {
+  const QStringList filters{QStringLiteral("SVG-Zeichnung (*.svg)"),
+                            QStringLiteral("DXF-Zeichnung (*.dxf)")};
+  std::unique_ptr<QFileDialog> dialog(
+      MakeFileDialog(QStringLiteral("Rippensatz exportieren"), filters, true));
+  dialog->setDefaultSuffix(QStringLiteral("svg"));
+  connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+          [d = dialog.get(), filters](const QString& filter) {
+            d->setDefaultSuffix(filter == filters[1] ? QStringLiteral("dxf")
+                                                     : QStringLiteral("svg"));
+          });
+  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+    ExportFile(Stored(dialog->selectedFiles().constFirst()));
+}

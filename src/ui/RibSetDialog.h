@@ -1,0 +1,105 @@
+#pragma once
+// The rib-set dialog: edits every key of a .vrs file, shows the panel from
+// above and the chosen rib as it will be cut, opens, saves and exports.
+#include "ribset/RibSetFile.h"
+#include "ribset/Section.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QFileDialog;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class TPanelView;
+class TRibView;
+
+// What the main window proposes for a new set.
+struct TRibSetProposal {
+  std::string folder;  // where relative profile names point until the set is saved
+  std::string profile; // the selected profile file, empty if none
+  double chord = 200;
+  double plankTop = 0;
+  double plankBottom = 0;
+};
+
+class TRibSetDialog : public QDialog {
+public:
+  TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal);
+  ~TRibSetDialog() override;
+
+  QLineEdit* RootProfile;
+  QPushButton* RootBrowse;
+  QLineEdit* TipProfile;
+  QPushButton* TipBrowse;
+  QDoubleSpinBox* RootChord;
+  QDoubleSpinBox* TipChord;
+  QDoubleSpinBox* Span;
+  QSpinBox* RibCount;
+  QCheckBox* UseStations;
+  QLineEdit* Stations;
+  QDoubleSpinBox* Sweep;
+  QDoubleSpinBox* Washout;
+  QDoubleSpinBox* Pivot;
+  QDoubleSpinBox* PlankTop;
+  QDoubleSpinBox* PlankBottom;
+  QTableWidget* Spars;
+  QPushButton* AddSpar;
+  QPushButton* RemoveSpar;
+  QDoubleSpinBox* NoseStock;
+  QDoubleSpinBox* TailStock;
+  QSpinBox* ChosenRib;
+  TPanelView* Panel;
+  TRibView* RibPicture;
+  QLabel* Status; // why the preview is empty, in German
+  QPushButton* OpenButton;
+  QPushButton* SaveButton;
+  QPushButton* ExportButton;
+  QPushButton* CloseButton;
+  // The row of actions; printing and PDF come in beside "Exportieren...".
+  QHBoxLayout* ActionRow;
+
+  velkori::ribset::RibSetSpec Spec() const;
+  void SetSpec(const velkori::ribset::RibSetSpec& spec);
+  // The file the set came from or was saved to; empty for a new set.
+  const std::string& FilePath() const { return filePath_; }
+
+  // Each raises the German error of the file, key or rib.
+  void OpenFile(const std::string& path);
+  void SaveFile(const std::string& path);
+  void ExportFile(const std::string& path);
+
+  // Rebuilds the pictures from the controls.
+  void UpdatePreview();
+
+private:
+  void CreateControls();
+  QWidget* CreateProfileGroup();
+  QWidget* CreatePanelGroup();
+  QWidget* CreateSparGroup();
+  QWidget* CreatePreview();
+  void CreateActions();
+  void ConnectPreview();
+  void AddSparRow(const velkori::ribset::SparSpec& spar);
+  void BrowseProfile(QLineEdit* edit);
+  void OpenClick();
+  void SaveClick();
+  void ExportClick();
+  std::string PathForNames() const;
+  const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
+  Sections(const velkori::ribset::RibSetSpec& spec);
+  QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
+
+  std::string folder_;
+  std::string filePath_;
+  bool filling_ = false; // SetSpec in progress: no previews on the way
+  std::string sectionsKey_;
+  std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
+};

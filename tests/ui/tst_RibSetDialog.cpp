@@ -1,0 +1,243 @@
+// The rib-set dialog through real widgets: the menu entry and what it
+// proposes, editing, opening, saving, exporting, and the preview's refusals.
+#include "FormFixture.h"
+#include "FormTest.h"
+#include "ribset/RibSetFile.h"
+#include "ui/RibSetDialog.h"
+#include "ui/RibSetViews.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+const char* const kDiamond = "Raute\r\n1 0\r\n0.5 0.1\r\n0 0\r\n0.5 -0.1\r\n1 0\r\n";
+
+std::vector<std::pair<std::string, std::string>> OneProfile() {
+  return {{"r.dat", kDiamond}};
+}
+
+// Types a name into Qt's file dialog and confirms it, as a user does.
+std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
+  return [name](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+}
+
+// Replaces a spin box's text by typing, then Enter.
+void Type(QAbstractSpinBox* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Runs check on the dialog that action opens modally, then closes it.
+void WithModalRibSetDialog(const std::function<void()>& action,
+                           const std::function<void(TRibSetDialog&)>& check) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr) {
+      seen = true;
+      check(*dialog);
+      dialog->reject();
+    }
+  });
+  action();
+  QVERIFY2(seen, "no rib-set dialog opened");
+}
+
+} // namespace
+
+class TestRibSetDialog : public TGermanFormTest {
+  Q_OBJECT
+
+private slots:
+  void menuEntryProposesTheWindowsProfileChordAndPlanking();
+  void aRibSetFileOpensInTheDialog();
+  void editedSetIsSavedWithEveryKey();
+  void openedSetFillsTheControlsAndThePreview();
+  void aBadNotchIsShownInsteadOfTheRib();
+  void exportWritesTheTypeChosenByName();
+};
+
+void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
+  TFormFixture fixture(TwoProfiles());
+  TDruckForm1& form = fixture.Open();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down); // "Rippe B", b-rippe.dat
+  form.Edit1->setText(QStringLiteral("150"));
+  form.Edit2->setText(QStringLiteral("2"));
+  form.Edit3->setText(QStringLiteral("1,5"));
+  WithModalRibSetDialog([&] { form.Rippensatz1->trigger(); },
+                        [](TRibSetDialog& dialog) {
+                          QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz"));
+                          QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
+                          QCOMPARE(dialog.RootChord->value(), 150.0);
+                          QCOMPARE(dialog.TipChord->value(), 150.0);
+                          QCOMPARE(dialog.PlankTop->value(), 2.0);
+                          QCOMPARE(dialog.PlankBottom->value(), 1.5);
+                          QVERIFY(dialog.RibPicture->Shown().has_value());
+                          QCOMPARE(dialog.Status->text(), QString());
+                          // Resizable: no fixed size.
+                          QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+                          QCOMPARE(dialog.RootChord->text(), QStringLiteral("150,00 mm"));
+                        });
+}
+
+void TestRibSetDialog::aRibSetFileOpensInTheDialog() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write(
+      "work/f.vrs", "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=180\r\nRandtiefe=90\r\n"
+                    "Spannweite=450\r\nRippen=7\r\n");
+  TDruckForm1& form = fixture.Open();
+  WithModalRibSetDialog([&] { form.OpenRibSet(path); },
+                        [&](TRibSetDialog& dialog) {
+                          QCOMPARE(dialog.FilePath(), path);
+                          QCOMPARE(dialog.RootChord->value(), 180.0);
+                          QCOMPARE(dialog.RibCount->value(), 7);
+                          QCOMPARE(dialog.Panel->Shown()->ribs.size(), std::size_t{7});
+                        });
+}
+
+void TestRibSetDialog::editedSetIsSavedWithEveryKey() {
+  TFormFixture fixture(OneProfile());
+  TModalWatcher& watcher = fixture.Watcher;
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 200, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTest::keyClicks(dialog.RootProfile, QStringLiteral("r.dat"));
+  QTest::keyClick(dialog.RootProfile, Qt::Key_Return);
+  Type(dialog.TipChord, QStringLiteral("120"));
+  Type(dialog.Span, QStringLiteral("500,5"));
+  Type(dialog.Washout, QStringLiteral("2,5"));
+  dialog.UseStations->click();
+  QVERIFY(!dialog.RibCount->isEnabled());
+  dialog.Stations->setText(QStringLiteral("0 100 250,25 500,5"));
+  QTest::keyClick(dialog.Stations, Qt::Key_Return);
+  QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
+  QCOMPARE(dialog.Spars->rowCount(), 1);
+  static_cast<QComboBox*>(dialog.Spars->cellWidget(0, 0))->setCurrentIndex(1);
+  Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 3)), QStringLiteral("60"));
+  Type(dialog.NoseStock, QStringLiteral("3"));
+  QCOMPARE(dialog.Status->text(), QString());
+
+  watcher.OnFileDialog = TypeFileName(QStringLiteral("neu"));
+  QTest::mouseClick(dialog.SaveButton, Qt::LeftButton);
+  QVERIFY(watcher.Boxes.isEmpty());
+  const std::string saved = fixture.Folder().Read("work/neu.vrs");
+  for (const char* line :
+       {"[Rippensatz]\r\n", "Wurzelprofil=r.dat\r\n", "Wurzeltiefe=200\r\n", "Randtiefe=120\r\n",
+        "Spannweite=500.5\r\n", "Stationen=0 100 250.25 500.5\r\n", "Schraenkung=2.5\r\n",
+        "[Holm1]\r\nSeite=unten\r\n", "AbstandWurzel=60\r\n", "[Nasenleiste]\r\nBreite=3\r\n"}) {
+    QVERIFY2(saved.find(line) != std::string::npos, line);
+  }
+  QCOMPARE(dialog.FilePath(), fixture.Folder().File("work/neu.vrs"));
+}
+
+void TestRibSetDialog::openedSetFillsTheControlsAndThePreview() {
+  TFormFixture fixture(OneProfile());
+  std::filesystem::create_directory(fixture.Folder().File("sets"));
+  fixture.Folder().Write("sets/r2.dat", kDiamond);
+  fixture.Folder().Write("sets/s.vrs", "[Rippensatz]\nWurzelprofil=r2.dat\nWurzeltiefe=200\n"
+                                       "Randtiefe=100\nSpannweite=400\nRippen=5\nPfeilung=40\n"
+                                       "[Holm1]\nSeite=oben\nBreite=4\nTiefe=3\nAbstandWurzel=50\n"
+                                       "AbstandRand=30\n");
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 200, 0, 0});
+  dialog.show();
+  fixture.Watcher.OnFileDialog =
+      TypeFileName(QString::fromStdString(fixture.Folder().File("sets/s.vrs")));
+  QTest::mouseClick(dialog.OpenButton, Qt::LeftButton);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QCOMPARE(dialog.RootProfile->text(), QStringLiteral("r2.dat")); // beside the set's file
+  QCOMPARE(dialog.TipChord->value(), 100.0);
+  QCOMPARE(dialog.Sweep->value(), 40.0);
+  QCOMPARE(dialog.Spars->rowCount(), 1);
+  QCOMPARE(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 4))->value(), 30.0);
+  // The top view: five ribs, the tip's leading edge 40 mm back.
+  const auto& view = dialog.Panel->Shown();
+  QVERIFY(view.has_value());
+  QCOMPARE(view->ribs.size(), std::size_t{5});
+  QCOMPARE(view->leadingEdge.back().y, 40.0);
+  // Rib 3 at 200 mm: chord 150, notched.
+  Type(dialog.ChosenRib, QStringLiteral("3"));
+  const auto& rib = dialog.RibPicture->Shown();
+  QVERIFY(rib.has_value());
+  QCOMPARE(rib->number, 3);
+  QCOMPARE(rib->chord, 150.0);
+  QCOMPARE(rib->label, std::string("Rippe 3 · 150 mm · Station 200 mm"));
+  QVERIFY(velkori::geo::Area(rib->cut) < 150 * 15.0 / 2 * 2 - 4 * 2);
+}
+
+void TestRibSetDialog::aBadNotchIsShownInsteadOfTheRib() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(dialog.RibPicture->Shown().has_value());
+  QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
+  Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2)), QStringLiteral("30"));
+  QVERIFY(!dialog.RibPicture->Shown().has_value());
+  QVERIFY2(
+      dialog.Status->text().endsWith(QStringLiteral("Rippe 1: Holm 1 schneidet die Rippe durch.")),
+      qPrintable(dialog.Status->text()));
+  Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2)), QStringLiteral("3"));
+  QVERIFY(dialog.RibPicture->Shown().has_value());
+  QCOMPARE(dialog.Status->text(), QString());
+
+  dialog.RootProfile->setText(QStringLiteral("fehlt.dat"));
+  QTest::keyClick(dialog.RootProfile, Qt::Key_Return);
+  QVERIFY2(dialog.Status->text().endsWith(
+               QStringLiteral("Wurzelprofil „fehlt.dat“: Datei nicht gefunden")),
+           qPrintable(dialog.Status->text()));
+}
+
+void TestRibSetDialog::exportWritesTheTypeChosenByName() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  Type(dialog.RibCount, QStringLiteral("3"));
+  fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("rippen.dxf"));
+  QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  const std::string dxf = fixture.Folder().Read("work/rippen.dxf");
+  QVERIFY(dxf.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0) == 0);
+  QVERIFY(dxf.find("Rippe 3 \xB7 100 mm") != std::string::npos); // Windows-1252 "·"
+  fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("rippen"));
+  QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  const std::string svg = fixture.Folder().Read("work/rippen.svg");
+  QVERIFY(svg.find("inkscape:label=\"Schnitt\"") != std::string::npos);
+  QVERIFY(svg.find("Rippe 3 · 100 mm") != std::string::npos);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+
+  // A rib set that cannot be built: the error box, and no file.
+  QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
+  Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2)), QStringLiteral("30"));
+  fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("kaputt.svg"));
+  QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  QCOMPARE(fixture.Watcher.Boxes.size(), 1);
+  QVERIFY(
+      fixture.Watcher.Boxes[0].Text.contains(QStringLiteral("Holm 1 schneidet die Rippe durch")));
+  QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/kaputt.svg")));
+}
+
+VELKORI_FORM_TEST_MAIN(TestRibSetDialog)
+
+#include "tst_RibSetDialog.moc"
