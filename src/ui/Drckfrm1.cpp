@@ -112,6 +112,8 @@ void TDruckForm1::ConnectHandlers() {
   };
   connect(Button1, &QPushButton::clicked, this, guarded(&TDruckForm1::Button1Click, Button1));
   connect(Drucken1, &QAction::triggered, this, guarded(&TDruckForm1::Button1Click, Drucken1));
+  connect(Seitenansicht1, &QAction::triggered, this,
+          guarded(&TDruckForm1::Seitenansicht1Click, Seitenansicht1));
   connect(Button3, &QPushButton::clicked, this, guarded(&TDruckForm1::Button3Click, Button3));
   connect(Exportieren1, &QAction::triggered, this,
           guarded(&TDruckForm1::Button3Click, Exportieren1));
@@ -374,6 +376,11 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
+  TPrintRequest request = ReadPrintRequest();
+  Print(request);
+}
+
+TPrintRequest TDruckForm1::ReadPrintRequest() const {
   TPrintRequest request;
   request.ChordText = Edit1->text().toStdString();
   request.SkinTopText = Edit2->text().toStdString();
@@ -387,7 +394,7 @@ void TDruckForm1::Button1Click(QObject* /*Sender*/) {
   }
   request.PrintTitle = CheckBox1->isChecked();
   request.FontName = ComboBox2->currentText().toStdString();
-  Print(request);
+  return request;
 }
 
 std::string TDruckForm1::ConfirmedDxfName() {

@@ -77,6 +77,7 @@ public:
   QPushButton* Button3;
   QFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
+  QAction* Seitenansicht1;
   QAction* Exportieren1;
   QAction* N1;
   QAction* OrdnerOeffnen1;
@@ -94,6 +95,8 @@ public:
   void Info1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
   void OrdnerOeffnen1Click(QObject* Sender);
+  // The page preview of what "&Drucken" would print now (Drckfrm1Print.cpp).
+  void Seitenansicht1Click(QObject* Sender);
   void Rippensatz1Click(QObject* Sender);
   // Opens the rib-set dialog on a .vrs file (velkori FILE.vrs).
   void OpenRibSet(const std::string& Path);
@@ -134,6 +137,7 @@ private:
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
   std::string ConfirmedDxfName();
+  TPrintRequest ReadPrintRequest() const;
   // The print of the request read from the controls (Drckfrm1Print.cpp).
   void Print(TPrintRequest& Request);
   bool PdfFileChosen() const;

@@ -142,6 +142,7 @@ void TDruckForm1::CreateMenu() {
   Rippensatz1 = AddAction(Datei1, "Rippensatz1", QStringLiteral("&Rippensatz..."));
   Exportieren1 = AddAction(Datei1, "Exportieren1", QStringLiteral("E&xportieren..."));
   Drucken1 = AddAction(Datei1, "Drucken1", QStringLiteral("&Drucken"));
+  Seitenansicht1 = AddAction(Datei1, "Seitenansicht1", QStringLiteral("Seiten&ansicht..."));
   N1 = Datei1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Ende1 = AddAction(Datei1, "Ende1", QStringLiteral("&Beenden"));

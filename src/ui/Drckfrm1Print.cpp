@@ -5,6 +5,7 @@
 #include "ui/Drckfrm1.h"
 #include "ui/PageTexts.h"
 #include "ui/PdfFileDialog.h"
+#include "ui/PrintPreview.h"
 
 #include <QComboBox>
 
@@ -26,4 +27,19 @@ void TDruckForm1::Print(TPrintRequest& Request) {
     pdfFile_->SetFileName(*file);
   }
   PrintRib(printer_, Profil, rib);
+}
+
+void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
+  if (ProfilFiles->empty()) {
+    return;
+  }
+  TPrintRequest request = ReadPrintRequest();
+  request.Job.Texts = velkori::GermanPageTexts();
+  const TRibPrint rib = CheckedRibPrint(request);
+  velkori::TPreviewTarget target;
+  target.PdfFile = PdfFileChosen();
+  if (!target.PdfFile && ComboBox1->currentIndex() >= 0) {
+    target.Queue = ComboBox1->currentText();
+  }
+  velkori::ShowPrintPreview(this, Profil, rib, target);
 }

@@ -57,6 +57,9 @@ void TModalWatcher::Poll() {
     });
   } else if (auto* other = qobject_cast<QDialog*>(modal)) {
     OtherDialogs.append(other);
+    if (OnOtherDialog) {
+      OnOtherDialog(other);
+    }
     other->reject();
   }
 }

@@ -31,6 +31,8 @@ public:
   QMessageBox::StandardButton Answer = QMessageBox::No;
   // The modal dialogs of other kinds (the Info box) it closed, in order.
   QList<QDialog*> OtherDialogs;
+  // Called with each such dialog before it is closed (a test looks at it).
+  std::function<void(QDialog*)> OnOtherDialog;
 
   QStringList Texts() const;
 

@@ -131,10 +131,10 @@ void TestStartFolder::menuItemComesFirstAndTheOthersStay() {
   for (const QAction* action : form.Datei1->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  QCOMPARE(items,
-           (QStringList{QStringLiteral("&Ordner öffnen..."), QStringLiteral("&Rippensatz..."),
-                        QStringLiteral("E&xportieren..."), QStringLiteral("&Drucken"),
-                        QStringLiteral("-"), QStringLiteral("&Beenden")}));
+  QCOMPARE(items, (QStringList{QStringLiteral("&Ordner öffnen..."),
+                               QStringLiteral("&Rippensatz..."), QStringLiteral("E&xportieren..."),
+                               QStringLiteral("&Drucken"), QStringLiteral("Seiten&ansicht..."),
+                               QStringLiteral("-"), QStringLiteral("&Beenden")}));
   QCOMPARE(form.Datei1->actions().constFirst(), form.OrdnerOeffnen1);
   QVERIFY(form.OrdnerOeffnen1->shortcut().isEmpty());
 }
