@@ -6,6 +6,7 @@
 #include "ui/PageTexts.h"
 #include "ui/PdfFileDialog.h"
 #include "ui/PrintPreview.h"
+#include "vector/RibPages.h"
 
 #include <QComboBox>
 
@@ -42,4 +43,20 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
     target.Queue = ComboBox1->currentText();
   }
   velkori::ShowPrintPreview(this, Profil, rib, target);
+}
+
+void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                              const std::string& Folder, const std::string& Name) {
+  if (PdfFileChosen()) {
+    // Named before the job, as for a single rib.
+    const std::optional<std::string> file = velkori::AskPdfFileName(Parent, Folder, Name);
+    if (!file) {
+      return;
+    }
+    pdfFile_->SetFileName(*file);
+  }
+  printer_.SetPrinterIndex(ComboBox1->currentIndex());
+  TPrintJobOptions options;
+  options.Texts = velkori::GermanPageTexts();
+  velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
 }

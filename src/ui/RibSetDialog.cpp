@@ -1,12 +1,16 @@
 #include "ui/RibSetDialog.h"
 
 #include "core/Errors.h"
+#include "platform/PdfFilePrinter.h"
 #include "ribset/GermanNumber.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
+#include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
+#include "vector/HeadlessExport.h"
 #include "vector/RibDrawing.h"
+#include "vector/RibPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +29,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 
 using velkori::RunHandler;
@@ -234,12 +239,16 @@ void TRibSetDialog::CreateActions() {
   OpenButton = button("OpenButton", QStringLiteral("Ö&ffnen..."));
   SaveButton = button("SaveButton", QStringLiteral("&Speichern..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
+  PrintButton = button("PrintButton", QStringLiteral("Druc&ken"));
+  PrintButton->setEnabled(false);
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
   connect(ExportButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ExportClick(); }); });
+  connect(PrintButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { PrintClick(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -386,7 +395,30 @@ void TRibSetDialog::SaveFile(const std::string& path) {
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
-  velkori::vec::ExportRibSet(rs::BuildRibSet(Spec(), PathForNames()), path);
+  const rs::RibSet set = rs::BuildRibSet(Spec(), PathForNames());
+  if (!velkori::vec::IsPdfName(path)) {
+    velkori::vec::ExportRibSet(set, path);
+    return;
+  }
+  velkori::PdfFilePrinter pdf;
+  pdf.SetFileName(path);
+  TPrintJobOptions options;
+  options.Texts = velkori::GermanPageTexts();
+  velkori::vec::PrintRibSet(pdf, set.ribs, std::filesystem::path(PathForNames()).filename(),
+                            options);
+}
+
+void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
+  print_ = std::move(print);
+  PrintButton->setEnabled(static_cast<bool>(print_));
+}
+
+void TRibSetDialog::PrintClick() {
+  if (!print_)
+    return;
+  const rs::RibSet set = rs::BuildRibSet(Spec(), PathForNames());
+  const std::filesystem::path path(PathForNames());
+  print_(this, set, path.parent_path(), path.filename());
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,
@@ -432,14 +464,16 @@ void TRibSetDialog::SaveClick() {
 
 void TRibSetDialog::ExportClick() {
   const QStringList filters{QStringLiteral("SVG-Zeichnung (*.svg)"),
-                            QStringLiteral("DXF-Zeichnung (*.dxf)")};
+                            QStringLiteral("DXF-Zeichnung (*.dxf)"),
+                            QStringLiteral("PDF-Dokument (*.pdf)")};
   std::unique_ptr<QFileDialog> dialog(
       MakeFileDialog(QStringLiteral("Rippensatz exportieren"), filters, true));
   dialog->setDefaultSuffix(QStringLiteral("svg"));
   connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
           [d = dialog.get(), filters](const QString& filter) {
-            d->setDefaultSuffix(filter == filters[1] ? QStringLiteral("dxf")
-                                                     : QStringLiteral("svg"));
+            d->setDefaultSuffix(filter == filters[1]   ? QStringLiteral("dxf")
+                                : filter == filters[2] ? QStringLiteral("pdf")
+                                                       : QStringLiteral("svg"));
           });
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     ExportFile(Stored(dialog->selectedFiles().constFirst()));
