@@ -32,13 +32,15 @@ std::vector<double> ResampleSurface(const Path& surface, const std::vector<doubl
 
 std::vector<double> MergedStations(const std::vector<std::vector<double>>& given, int cosinePoints,
                                    double maxGap) {
-  std::vector<double> xs{0.0, 1.0};
+  std::vector<double> xs;
   for (const std::vector<double>& list : given)
-    for (double x : list)
-      if (x > 0 && x < 1)
-        xs.push_back(x);
+    xs.insert(xs.end(), list.begin(), list.end());
+  if (xs.empty())
+    return xs;
+  std::sort(xs.begin(), xs.end());
+  const double low = xs.front(), span = xs.back() - xs.front();
   for (int i = 1; i < cosinePoints; ++i)
-    xs.push_back(0.5 * (1 - std::cos(std::numbers::pi * i / cosinePoints)));
+    xs.push_back(low + span * 0.5 * (1 - std::cos(std::numbers::pi * i / cosinePoints)));
   std::sort(xs.begin(), xs.end());
   std::vector<double> merged;
   for (double x : xs) {

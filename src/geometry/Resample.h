@@ -14,9 +14,10 @@ double SurfaceAt(const Path& surface, double x);
 // y at each of xs.
 std::vector<double> ResampleSurface(const Path& surface, const std::vector<double>& xs);
 
-// Sorted x positions from 0 to 1 that include every given x in that range
-// and, between them, cosine-spaced positions (denser at both ends) so that
-// no gap is wider than maxGap. Values closer than 1e-12 count as one.
+// Sorted x positions that include every given x and, between the smallest
+// and the largest, cosinePoints - 1 cosine-spaced positions (denser at both
+// ends; none for 0), and no gap wider than maxGap (none for 0). Values
+// closer than 1e-12 count as one.
 std::vector<double> MergedStations(const std::vector<std::vector<double>>& given, int cosinePoints,
                                    double maxGap);
 

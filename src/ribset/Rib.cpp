@@ -73,12 +73,12 @@ void AddMarks(geo::Paths& lines, geo::Point at, double outward) {
   lines.push_back({{at.x, at.y - kMarkGap}, {at.x, at.y - kMarkGap - kMarkArm}});
 }
 
-geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSetSpec& spec,
+geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSetDesign& design,
                            double reach, const std::string& fileName) {
-  if (spec.noseStock == 0 && spec.tailStock == 0)
+  if (design.noseStock == 0 && design.tailStock == 0)
     return cut;
-  const double from = rib.leadingEdge.x + spec.noseStock;
-  const double to = rib.trailingEdge.x - spec.tailStock;
+  const double from = rib.leadingEdge.x + design.noseStock;
+  const double to = rib.trailingEdge.x - design.tailStock;
   geo::Polygons kept;
   if (from < to)
     kept = geo::Intersection(cut, {geo::RectanglePolygon(from, -reach, to, reach)});
@@ -88,7 +88,7 @@ geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSe
   return kept;
 }
 
-geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const SparSpec& spar,
+geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
                        std::size_t index, double reach, const std::string& fileName) {
   const std::string who = RibName(fileName, rib.number) + ": Holm " + std::to_string(index + 1);
   const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
@@ -143,16 +143,16 @@ bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double&
   return found;
 }
 
-Rib BuildRib(const RibSetSpec& spec, const Section& root, const Section& tip, int number,
+Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
              double station, const std::string& fileName) {
   Rib rib;
   rib.number = number;
   rib.station = station;
-  rib.t = spec.span > 0 ? station / spec.span : 0;
-  rib.chord = spec.rootChord + (spec.tipChord - spec.rootChord) * rib.t;
-  rib.leadingEdgeOffset = spec.sweep * rib.t;
-  rib.washout = spec.washout * rib.t;
-  rib.pivot = {spec.pivot / 100 * rib.chord, 0};
+  rib.t = design.span > 0 ? station / design.span : 0;
+  rib.chord = design.rootChord + (design.tipChord - design.rootChord) * rib.t;
+  rib.leadingEdgeOffset = design.sweep * rib.t;
+  rib.washout = design.washout * rib.t;
+  rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);
 
   const Section section = Blend(root, tip, rib.t);
@@ -162,8 +162,9 @@ Rib BuildRib(const RibSetSpec& spec, const Section& root, const Section& tip, in
   rib.outline = turn.Apply(OutlineRing(section, rib.chord));
   const geo::Path meanLine = turn.Apply(MeanLine(section, rib.chord));
   const double trailingY = (section.upper.back() + section.lower.back()) / 2 * rib.chord;
-  rib.leadingEdge = turn.Apply(geo::Point{0, section.upper.front() * rib.chord});
-  rib.trailingEdge = turn.Apply(geo::Point{rib.chord, trailingY});
+  rib.leadingEdge =
+      turn.Apply(geo::Point{section.x.front() * rib.chord, section.upper.front() * rib.chord});
+  rib.trailingEdge = turn.Apply(geo::Point{section.x.back() * rib.chord, trailingY});
 
   const double reach = 10 * rib.chord + 1000;
   // Offsets of a dense, nearly straight outline cost Clipper time for every
@@ -171,28 +172,28 @@ Rib BuildRib(const RibSetSpec& spec, const Section& root, const Section& tip, in
   const geo::Polygons outline = geo::Union({geo::Polygon{rib.outline, {}}});
   const geo::Polygons lean =
       geo::Union({geo::Polygon{geo::Simplify(rib.outline, kOffsetTolerance, true), {}}});
-  geo::Polygons cut = Planked(outline, lean, meanLine, spec.plankTop, spec.plankBottom, reach);
+  geo::Polygons cut = Planked(outline, lean, meanLine, design.plankTop, design.plankBottom, reach);
   if (cut.empty())
     throw RibSetError(RibName(fileName, number) +
                       ": die Beplankung lässt nichts von der Rippe übrig.");
-  AddInnerLines(rib.lines, lean, meanLine, spec.plankTop, true, reach);
-  AddInnerLines(rib.lines, lean, meanLine, spec.plankBottom, false, reach);
+  AddInnerLines(rib.lines, lean, meanLine, design.plankTop, true, reach);
+  AddInnerLines(rib.lines, lean, meanLine, design.plankBottom, false, reach);
   AddMarks(rib.lines, rib.leadingEdge, -1);
   AddMarks(rib.lines, rib.trailingEdge, +1);
 
-  cut = CutEdgeStock(cut, rib, spec, reach, fileName);
-  for (std::size_t i = 0; i < spec.spars.size(); ++i)
-    cut = CutNotch(cut, rib, spec.spars[i], i, reach, fileName);
+  cut = CutEdgeStock(cut, rib, design, reach, fileName);
+  for (std::size_t i = 0; i < design.spars.size(); ++i)
+    cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);
   rib.cut = std::move(cut);
   return rib;
 }
 
-std::vector<Rib> BuildRibs(const RibSetSpec& spec, const Section& root, const Section& tip,
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
                            const std::string& fileName) {
   std::vector<Rib> ribs;
-  const std::vector<double> stations = StationsOf(spec);
+  const std::vector<double> stations = StationsOf(design);
   for (std::size_t i = 0; i < stations.size(); ++i)
-    ribs.push_back(BuildRib(spec, root, tip, static_cast<int>(i) + 1, stations[i], fileName));
+    ribs.push_back(BuildRib(design, root, tip, static_cast<int>(i) + 1, stations[i], fileName));
   return ribs;
 }
 

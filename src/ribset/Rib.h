@@ -35,11 +35,11 @@ struct Rib {
 // Raises RibSetError naming the file and the rib for a notch that would cut
 // a rib in two or reach outside it, and for planking or edge stock that
 // leaves nothing of a rib.
-std::vector<Rib> BuildRibs(const RibSetSpec& spec, const Section& root, const Section& tip,
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
                            const std::string& fileName);
 
 // One rib at station s.
-Rib BuildRib(const RibSetSpec& spec, const Section& root, const Section& tip, int number,
+Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
              double station, const std::string& fileName);
 
 // The label of a rib, German numbers with one decimal at most.

@@ -24,17 +24,18 @@ Surfaces LoadSurfaces(const std::string& ribSetPath, const std::string& key,
 
 } // namespace
 
-std::pair<Section, Section> LoadSections(const RibSetSpec& spec, const std::string& ribSetPath) {
-  const Surfaces root = LoadSurfaces(ribSetPath, "Wurzelprofil", spec.rootProfile);
+std::pair<Section, Section> LoadSections(const RibSetDesign& design,
+                                         const std::string& ribSetPath) {
+  const Surfaces root = LoadSurfaces(ribSetPath, "Wurzelprofil", design.rootProfile);
   const Surfaces tip =
-      spec.tipProfile.empty() ? root : LoadSurfaces(ribSetPath, "Randprofil", spec.tipProfile);
+      design.tipProfile.empty() ? root : LoadSurfaces(ribSetPath, "Randprofil", design.tipProfile);
   return CommonSections(root, tip);
 }
 
-RibSet BuildRibSet(const RibSetSpec& spec, const std::string& ribSetPath) {
-  CheckRibSet(spec, ribSetPath);
-  const auto [root, tip] = LoadSections(spec, ribSetPath);
-  return {spec, BuildRibs(spec, root, tip, ribSetPath)};
+RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
+  CheckRibSet(design, ribSetPath);
+  const auto [root, tip] = LoadSections(design, ribSetPath);
+  return {design, BuildRibs(design, root, tip, ribSetPath)};
 }
 
 RibSet LoadRibSet(const std::string& ribSetPath) {

@@ -132,8 +132,8 @@ std::vector<double> ParseStations(const Reader& in, const std::string& text) {
   return stations;
 }
 
-SparSpec ReadSpar(const Reader& in, const std::string& section) {
-  SparSpec spar;
+Spar ReadSpar(const Reader& in, const std::string& section) {
+  Spar spar;
   const std::string side = in.Text(section, "Seite").value_or("oben");
   if (SameIgnoringCase(side, "oben"))
     spar.top = true;
@@ -172,9 +172,9 @@ void RequireWithin(const std::string& fileName, const std::string& where, double
                " liegen (steht: " + GermanNumber(value, 6) + ").");
 }
 
-void CheckStations(const RibSetSpec& spec, const std::string& fileName) {
+void CheckStations(const RibSetDesign& design, const std::string& fileName) {
   const std::string where = "[Rippensatz] Stationen";
-  const std::vector<double>& s = spec.stations;
+  const std::vector<double>& s = design.stations;
   if (s.size() > static_cast<std::size_t>(kMaxRibs))
     Refuse(fileName, where, "nennt mehr als " + std::to_string(kMaxRibs) + " Rippen.");
   if (s.front() != 0)
@@ -184,109 +184,109 @@ void CheckStations(const RibSetSpec& spec, const std::string& fileName) {
       Refuse(fileName, where,
              "müssen aufsteigen: " + GermanNumber(s[i], 6) + " folgt auf " +
                  GermanNumber(s[i - 1], 6) + ".");
-  if (s.size() > 1 && std::abs(s.back() - spec.span) > 1e-9 * std::max(1.0, spec.span))
+  if (s.size() > 1 && std::abs(s.back() - design.span) > 1e-9 * std::max(1.0, design.span))
     Refuse(fileName, where,
-           "muss mit der Spannweite " + GermanNumber(spec.span, 6) +
+           "muss mit der Spannweite " + GermanNumber(design.span, 6) +
                " enden (steht: " + GermanNumber(s.back(), 6) + ").");
 }
 
 } // namespace
 
-void CheckRibSet(const RibSetSpec& spec, const std::string& fileName) {
-  if (spec.rootProfile.empty())
+void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
+  if (design.rootProfile.empty())
     Refuse(fileName, "[Rippensatz] Wurzelprofil", "fehlt.");
-  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", spec.rootChord);
-  RequirePositive(fileName, "[Rippensatz] Randtiefe", spec.tipChord);
-  RequirePositive(fileName, "[Rippensatz] Spannweite", spec.span);
-  if (spec.stations.empty() && (spec.ribCount < 1 || spec.ribCount > kMaxRibs))
+  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord);
+  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord);
+  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span);
+  if (design.stations.empty() && (design.ribCount < 1 || design.ribCount > kMaxRibs))
     Refuse(fileName, "[Rippensatz] Rippen",
            "muss zwischen 1 und " + std::to_string(kMaxRibs) +
-               " liegen (steht: " + std::to_string(spec.ribCount) + ").");
-  if (!spec.stations.empty())
-    CheckStations(spec, fileName);
-  RequireWithin(fileName, "[Rippensatz] Pfeilung", spec.sweep, -10000, 10000);
-  RequireWithin(fileName, "[Rippensatz] Schraenkung", spec.washout, -45, 45);
-  RequireWithin(fileName, "[Rippensatz] Drehpunkt", spec.pivot, 0, 100);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", spec.plankTop);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", spec.plankBottom);
-  for (std::size_t i = 0; i < spec.spars.size(); ++i) {
+               " liegen (steht: " + std::to_string(design.ribCount) + ").");
+  if (!design.stations.empty())
+    CheckStations(design, fileName);
+  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -10000, 10000);
+  RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
+  RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom);
+  for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const std::string section = "[Holm" + std::to_string(i + 1) + "] ";
-    RequirePositive(fileName, section + "Breite", spec.spars[i].width);
-    RequirePositive(fileName, section + "Tiefe", spec.spars[i].depth);
-    RequireNotNegative(fileName, section + "AbstandWurzel", spec.spars[i].atRoot);
-    RequireNotNegative(fileName, section + "AbstandRand", spec.spars[i].atTip);
+    RequirePositive(fileName, section + "Breite", design.spars[i].width);
+    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth);
+    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot);
+    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip);
   }
-  RequireNotNegative(fileName, "[Nasenleiste] Breite", spec.noseStock);
-  RequireNotNegative(fileName, "[Endleiste] Breite", spec.tailStock);
+  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock);
+  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock);
 }
 
-RibSetSpec ParseRibSet(const std::string& bytes, const std::string& fileName) {
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) {
   const Sections sections = ParseIni(bytes);
   const Reader in(sections, fileName);
   if (!in.HasSection(kMain))
     throw RibSetError(fileName + ": der Abschnitt [Rippensatz] fehlt.");
-  RibSetSpec spec;
-  spec.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
-  spec.tipProfile = in.Text(kMain, "Randprofil").value_or("");
-  spec.rootChord = in.Required(kMain, "Wurzeltiefe");
-  spec.tipChord = in.Required(kMain, "Randtiefe");
-  spec.span = in.Required(kMain, "Spannweite");
+  RibSetDesign design;
+  design.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
+  design.tipProfile = in.Text(kMain, "Randprofil").value_or("");
+  design.rootChord = in.Required(kMain, "Wurzeltiefe");
+  design.tipChord = in.Required(kMain, "Randtiefe");
+  design.span = in.Required(kMain, "Spannweite");
   const auto ribs = in.Text(kMain, "Rippen");
   const auto stations = in.Text(kMain, "Stationen");
   if (ribs && stations)
     throw RibSetError(in.Where(kMain, "Rippen") + " und Stationen schließen einander aus.");
   if (stations) {
-    spec.stations = ParseStations(in, *stations);
-  } else if (!ribs || !StrToIntChecked(*ribs, spec.ribCount) ||
+    design.stations = ParseStations(in, *stations);
+  } else if (!ribs || !StrToIntChecked(*ribs, design.ribCount) ||
              ribs->find('$') != std::string::npos) {
     throw RibSetError(in.Where(kMain, "Rippen") +
                       (ribs ? ": „" + *ribs + "“ ist keine ganze Zahl." : " fehlt."));
   }
-  spec.sweep = in.Number(kMain, "Pfeilung", 0);
-  spec.washout = in.Number(kMain, "Schraenkung", 0);
-  spec.pivot = in.Number(kMain, "Drehpunkt", 25);
-  spec.plankTop = in.Number(kMain, "BeplankungOben", 0);
-  spec.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
+  design.sweep = in.Number(kMain, "Pfeilung", 0);
+  design.washout = in.Number(kMain, "Schraenkung", 0);
+  design.pivot = in.Number(kMain, "Drehpunkt", 25);
+  design.plankTop = in.Number(kMain, "BeplankungOben", 0);
+  design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
   for (int i = 1; in.HasSection("Holm" + std::to_string(i)); ++i)
-    spec.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
-  spec.noseStock = in.Number("Nasenleiste", "Breite", 0);
-  spec.tailStock = in.Number("Endleiste", "Breite", 0);
-  CheckRibSet(spec, fileName);
-  return spec;
+    design.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
+  design.noseStock = in.Number("Nasenleiste", "Breite", 0);
+  design.tailStock = in.Number("Endleiste", "Breite", 0);
+  CheckRibSet(design, fileName);
+  return design;
 }
 
-RibSetSpec ReadRibSetFile(const std::string& path) {
+RibSetDesign ReadRibSetFile(const std::string& path) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes))
     throw RibSetError(path + ": " + InOutError::FromErrno(errno).what());
   return ParseRibSet(bytes, path);
 }
 
-std::string RibSetText(const RibSetSpec& spec) {
-  std::vector<std::string> lines{"[Rippensatz]", "Wurzelprofil=" + spec.rootProfile};
-  if (!spec.tipProfile.empty())
-    lines.push_back("Randprofil=" + spec.tipProfile);
+std::string RibSetText(const RibSetDesign& design) {
+  std::vector<std::string> lines{"[Rippensatz]", "Wurzelprofil=" + design.rootProfile};
+  if (!design.tipProfile.empty())
+    lines.push_back("Randprofil=" + design.tipProfile);
   const auto number = [&lines](const std::string& key, double value) {
     lines.push_back(key + "=" + FileNumber(value));
   };
-  number("Wurzeltiefe", spec.rootChord);
-  number("Randtiefe", spec.tipChord);
-  number("Spannweite", spec.span);
-  if (spec.stations.empty()) {
-    lines.push_back("Rippen=" + std::to_string(spec.ribCount));
+  number("Wurzeltiefe", design.rootChord);
+  number("Randtiefe", design.tipChord);
+  number("Spannweite", design.span);
+  if (design.stations.empty()) {
+    lines.push_back("Rippen=" + std::to_string(design.ribCount));
   } else {
     std::string list;
-    for (double s : spec.stations)
+    for (double s : design.stations)
       list += (list.empty() ? "" : " ") + FileNumber(s);
     lines.push_back("Stationen=" + list);
   }
-  number("Pfeilung", spec.sweep);
-  number("Schraenkung", spec.washout);
-  number("Drehpunkt", spec.pivot);
-  number("BeplankungOben", spec.plankTop);
-  number("BeplankungUnten", spec.plankBottom);
-  for (std::size_t i = 0; i < spec.spars.size(); ++i) {
-    const SparSpec& spar = spec.spars[i];
+  number("Pfeilung", design.sweep);
+  number("Schraenkung", design.washout);
+  number("Drehpunkt", design.pivot);
+  number("BeplankungOben", design.plankTop);
+  number("BeplankungUnten", design.plankBottom);
+  for (std::size_t i = 0; i < design.spars.size(); ++i) {
+    const Spar& spar = design.spars[i];
     lines.push_back("");
     lines.push_back("[Holm" + std::to_string(i + 1) + "]");
     lines.push_back(std::string("Seite=") + (spar.top ? "oben" : "unten"));
@@ -296,15 +296,15 @@ std::string RibSetText(const RibSetSpec& spec) {
     number("AbstandRand", spar.atTip);
   }
   lines.insert(lines.end(), {"", "[Nasenleiste]"});
-  number("Breite", spec.noseStock);
+  number("Breite", design.noseStock);
   lines.insert(lines.end(), {"", "[Endleiste]"});
-  number("Breite", spec.tailStock);
+  number("Breite", design.tailStock);
   return JoinLinesCrLf(lines);
 }
 
-void SaveRibSetFile(const std::string& path, const RibSetSpec& spec) {
-  CheckRibSet(spec, path);
-  WriteFileAtomically(path, RibSetText(spec));
+void SaveRibSetFile(const std::string& path, const RibSetDesign& design) {
+  CheckRibSet(design, path);
+  WriteFileAtomically(path, RibSetText(design));
 }
 
 std::vector<double> ParseStationList(const std::string& text, const std::string& fileName) {
@@ -324,14 +324,14 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
   return absolute;
 }
 
-std::vector<double> StationsOf(const RibSetSpec& spec) {
-  if (!spec.stations.empty())
-    return spec.stations;
-  if (spec.ribCount <= 1)
+std::vector<double> StationsOf(const RibSetDesign& design) {
+  if (!design.stations.empty())
+    return design.stations;
+  if (design.ribCount <= 1)
     return {0.0};
   std::vector<double> stations;
-  for (int i = 0; i < spec.ribCount; ++i)
-    stations.push_back(spec.span * i / (spec.ribCount - 1));
+  for (int i = 0; i < design.ribCount; ++i)
+    stations.push_back(design.span * i / (design.ribCount - 1));
   return stations;
 }
 

@@ -7,7 +7,7 @@
 
 namespace velkori::ribset {
 
-struct SparSpec {
+struct Spar {
   bool top = true;    // Seite: oben | unten
   double width = 5;   // Breite, along the chord
   double depth = 5;   // Tiefe
@@ -15,7 +15,7 @@ struct SparSpec {
   double atTip = 50;  // AbstandRand
 };
 
-struct RibSetSpec {
+struct RibSetDesign {
   std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
   std::string tipProfile;       // Randprofil; empty: the root profile
   double rootChord = 200;       // Wurzeltiefe
@@ -28,7 +28,7 @@ struct RibSetSpec {
   double pivot = 25;            // Drehpunkt, % of the local chord
   double plankTop = 0;          // BeplankungOben
   double plankBottom = 0;       // BeplankungUnten
-  std::vector<SparSpec> spars;  // [Holm1], [Holm2], ...
+  std::vector<Spar> spars;      // [Holm1], [Holm2], ...
   double noseStock = 0;         // [Nasenleiste] Breite
   double tailStock = 0;         // [Endleiste] Breite
 };
@@ -37,22 +37,22 @@ constexpr int kMaxRibs = 500;
 
 // Reads and checks the file's bytes; fileName only names it in messages.
 // Raises RibSetError for a missing or bad key.
-RibSetSpec ParseRibSet(const std::string& bytes, const std::string& fileName);
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName);
 // Reads the file; a file that cannot be read raises its InOutError's message
 // with the file's name.
-RibSetSpec ReadRibSetFile(const std::string& path);
+RibSetDesign ReadRibSetFile(const std::string& path);
 
 // Range checks of every key (also for values from the dialog); raises
 // RibSetError naming fileName and the key.
-void CheckRibSet(const RibSetSpec& spec, const std::string& fileName);
+void CheckRibSet(const RibSetDesign& design, const std::string& fileName);
 
 // The file's text, every key written.
-std::string RibSetText(const RibSetSpec& spec);
+std::string RibSetText(const RibSetDesign& design);
 // Writes the file whole or not at all.
-void SaveRibSetFile(const std::string& path, const RibSetSpec& spec);
+void SaveRibSetFile(const std::string& path, const RibSetDesign& design);
 
 // The stations in mm from the root: Stationen, or Rippen equally spaced.
-std::vector<double> StationsOf(const RibSetSpec& spec);
+std::vector<double> StationsOf(const RibSetDesign& design);
 
 // A profile path as written in the file, taken relative to the file's folder.
 std::string ResolveBeside(const std::string& ribSetPath, const std::string& written);

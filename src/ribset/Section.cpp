@@ -41,8 +41,7 @@ Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName) 
       std::max_element(points.begin(), points.end(), [](geo::Point a, geo::Point b) {
         return a.x < b.x;
       })->x;
-  const double chord = maxX - nose->x;
-  if (!(chord > 0))
+  if (!(maxX > nose->x))
     throw RibSetError(fileName + ": das Profil hat keine Länge in Sehnenrichtung.");
 
   geo::Path first(points.begin(), nose + 1);
@@ -51,10 +50,6 @@ Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName) 
   if (first.size() < 2 || second.size() < 2)
     throw RibSetError(fileName + ": die Nase (kleinstes x) liegt am Anfang oder Ende der " +
                       "Punktliste; Ober- und Unterseite fehlen.");
-  const geo::Transform normalise =
-      geo::Transform::Translation(-nose->x, 0).Then(geo::Transform::Scaling(1 / chord, 1 / chord));
-  first = normalise.Apply(first);
-  second = normalise.Apply(second);
   if (MeanY(first) >= MeanY(second))
     return {first, second};
   return {second, first};

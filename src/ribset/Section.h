@@ -10,7 +10,9 @@ struct TProfil;
 
 namespace velkori::ribset {
 
-// Chord units: x from 0 (leading edge) to 1 (trailing edge), y positive up.
+// Chord units as the file gives them (x from 0 at the leading edge to 1 at
+// the trailing edge in a normalised file; nothing is rescaled, so a rib is
+// the file's points times its chord, as a printed rib is), y positive up.
 struct Section {
   std::vector<double> x;
   std::vector<double> upper;
@@ -18,7 +20,7 @@ struct Section {
 };
 
 // The file's points as two surfaces in rising x, each starting at the
-// leading edge (the point of smallest x), scaled so that the chord is 1.
+// leading edge (the point of smallest x).
 struct Surfaces {
   geo::Path upper;
   geo::Path lower;

@@ -2,18 +2,18 @@
 
 namespace velkori::ribset {
 
-TopView TopViewOf(const RibSetSpec& spec) {
+TopView TopViewOf(const RibSetDesign& design) {
   TopView view;
-  const auto leading = [&spec](double s) { return spec.sweep * s / spec.span; };
-  const auto chord = [&spec](double s) {
-    return spec.rootChord + (spec.tipChord - spec.rootChord) * s / spec.span;
+  const auto leading = [&design](double s) { return design.sweep * s / design.span; };
+  const auto chord = [&design](double s) {
+    return design.rootChord + (design.tipChord - design.rootChord) * s / design.span;
   };
-  view.leadingEdge = {{0, 0}, {spec.span, leading(spec.span)}};
-  view.trailingEdge = {{0, chord(0)}, {spec.span, leading(spec.span) + chord(spec.span)}};
-  for (double s : StationsOf(spec))
+  view.leadingEdge = {{0, 0}, {design.span, leading(design.span)}};
+  view.trailingEdge = {{0, chord(0)}, {design.span, leading(design.span) + chord(design.span)}};
+  for (double s : StationsOf(design))
     view.ribs.push_back({{s, leading(s)}, {s, leading(s) + chord(s)}});
-  for (const SparSpec& spar : spec.spars)
-    view.spars.push_back({{0, spar.atRoot}, {spec.span, leading(spec.span) + spar.atTip}});
+  for (const Spar& spar : design.spars)
+    view.spars.push_back({{0, spar.atRoot}, {design.span, leading(design.span) + spar.atTip}});
   return view;
 }
 

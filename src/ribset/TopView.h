@@ -14,6 +14,6 @@ struct TopView {
   geo::Paths spars;       // each spar's front wall, root to tip
 };
 
-TopView TopViewOf(const RibSetSpec& spec);
+TopView TopViewOf(const RibSetDesign& design);
 
 } // namespace velkori::ribset

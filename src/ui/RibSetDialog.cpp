@@ -73,13 +73,13 @@ TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
   setWindowTitle(QStringLiteral("Rippensatz"));
   setSizeGripEnabled(true);
   CreateControls();
-  rs::RibSetSpec spec;
-  spec.rootProfile = rs::RebaseBeside(proposal.profile, folder_ + "/x.vrs", folder_ + "/x.vrs");
-  spec.rootChord = spec.tipChord = proposal.chord;
-  spec.plankTop = proposal.plankTop;
-  spec.plankBottom = proposal.plankBottom;
-  spec.ribCount = 10;
-  SetSpec(spec);
+  rs::RibSetDesign design;
+  design.rootProfile = rs::RebaseBeside(proposal.profile, folder_ + "/x.vrs", folder_ + "/x.vrs");
+  design.rootChord = design.tipChord = proposal.chord;
+  design.plankTop = proposal.plankTop;
+  design.plankBottom = proposal.plankBottom;
+  design.ribCount = 10;
+  SetDesign(design);
   ConnectPreview();
   UpdatePreview();
 }
@@ -134,7 +134,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   RibCount = Named(new QSpinBox, "RibCount");
   RibCount->setRange(1, rs::kMaxRibs);
   RibCount->setKeyboardTracking(false);
-  UseStations = Named(new QCheckBox(QStringLiteral("S&tationen:")), "UseStations");
+  UseStations = Named(new QCheckBox(QStringLiteral("St&ationen:")), "UseStations");
   Stations = Named(new QLineEdit, "Stations");
   Stations->setPlaceholderText(QStringLiteral("0 40 95 160 600"));
   Sweep = MakeNumber("Sweep", -10000, 10000, mm);
@@ -150,7 +150,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   form->addRow(QStringLiteral("Rippen (&gleichmäßig):"), RibCount);
   form->addRow(UseStations, Stations);
   form->addRow(QStringLiteral("P&feilung:"), Sweep);
-  form->addRow(QStringLiteral("S&chränkung:"), Washout);
+  form->addRow(QStringLiteral("Schrän&kung:"), Washout);
   form->addRow(QStringLiteral("&Drehpunkt:"), Pivot);
   form->addRow(QStringLiteral("Beplankung &oben:"), PlankTop);
   form->addRow(QStringLiteral("Beplankung &unten:"), PlankBottom);
@@ -181,7 +181,7 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(Spars, 1);
   AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
-  RemoveSpar = Named(new QPushButton(QStringLiteral("Holm entfe&rnen")), "RemoveSpar");
+  RemoveSpar = Named(new QPushButton(QStringLiteral("Hol&m entfernen")), "RemoveSpar");
   // Enter in a field confirms the field, it adds no spar.
   AddSpar->setAutoDefault(false);
   RemoveSpar->setAutoDefault(false);
@@ -211,7 +211,7 @@ QWidget* TRibSetDialog::CreatePreview() {
   ChosenRib = Named(new QSpinBox, "ChosenRib");
   ChosenRib->setRange(1, rs::kMaxRibs);
   auto* chooser = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("R&ippe:"));
+  auto* label = new QLabel(QStringLiteral("Gewäh&lte Rippe:"));
   label->setBuddy(ChosenRib);
   chooser->addWidget(label);
   chooser->addWidget(ChosenRib);
@@ -236,10 +236,11 @@ void TRibSetDialog::CreateActions() {
     ActionRow->addWidget(b);
     return b;
   };
-  OpenButton = button("OpenButton", QStringLiteral("Ö&ffnen..."));
-  SaveButton = button("SaveButton", QStringLiteral("&Speichern..."));
+  OpenButton = button("OpenButton", QStringLiteral("&Öffnen..."));
+  SaveButton = button("SaveButton", QStringLiteral("Spei&chern..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
-  PrintButton = button("PrintButton", QStringLiteral("Druc&ken"));
+  // Every letter of "Drucken" already leads another control: reached by Tab.
+  PrintButton = button("PrintButton", QStringLiteral("Drucken"));
   PrintButton->setEnabled(false);
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
@@ -264,7 +265,7 @@ void TRibSetDialog::ConnectPreview() {
   connect(UseStations, &QCheckBox::toggled, this, update);
 }
 
-void TRibSetDialog::AddSparRow(const rs::SparSpec& spar) {
+void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   const int row = Spars->rowCount();
   Spars->insertRow(row);
   auto* side = new QComboBox;
@@ -281,60 +282,60 @@ void TRibSetDialog::AddSparRow(const rs::SparSpec& spar) {
   }
 }
 
-rs::RibSetSpec TRibSetDialog::Spec() const {
-  rs::RibSetSpec spec;
-  spec.rootProfile = Stored(RootProfile->text().trimmed());
-  spec.tipProfile = Stored(TipProfile->text().trimmed());
-  spec.rootChord = RootChord->value();
-  spec.tipChord = TipChord->value();
-  spec.span = Span->value();
-  spec.ribCount = RibCount->value();
+rs::RibSetDesign TRibSetDialog::Design() const {
+  rs::RibSetDesign design;
+  design.rootProfile = Stored(RootProfile->text().trimmed());
+  design.tipProfile = Stored(TipProfile->text().trimmed());
+  design.rootChord = RootChord->value();
+  design.tipChord = TipChord->value();
+  design.span = Span->value();
+  design.ribCount = RibCount->value();
   if (UseStations->isChecked())
-    spec.stations = rs::ParseStationList(Stations->text().toStdString(), PathForNames());
-  spec.sweep = Sweep->value();
-  spec.washout = Washout->value();
-  spec.pivot = Pivot->value();
-  spec.plankTop = PlankTop->value();
-  spec.plankBottom = PlankBottom->value();
+    design.stations = rs::ParseStationList(Stations->text().toStdString(), PathForNames());
+  design.sweep = Sweep->value();
+  design.washout = Washout->value();
+  design.pivot = Pivot->value();
+  design.plankTop = PlankTop->value();
+  design.plankBottom = PlankBottom->value();
   for (int row = 0; row < Spars->rowCount(); ++row) {
-    rs::SparSpec spar;
+    rs::Spar spar;
     spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
     spar.width = SparCell(Spars, row, kWidth)->value();
     spar.depth = SparCell(Spars, row, kDepth)->value();
     spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
     spar.atTip = SparCell(Spars, row, kAtTip)->value();
-    spec.spars.push_back(spar);
+    design.spars.push_back(spar);
   }
-  spec.noseStock = NoseStock->value();
-  spec.tailStock = TailStock->value();
-  return spec;
+  design.noseStock = NoseStock->value();
+  design.tailStock = TailStock->value();
+  return design;
 }
 
-void TRibSetDialog::SetSpec(const rs::RibSetSpec& spec) {
+void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
-  RootProfile->setText(Shown(spec.rootProfile));
-  TipProfile->setText(Shown(spec.tipProfile));
-  RootChord->setValue(spec.rootChord);
-  TipChord->setValue(spec.tipChord);
-  Span->setValue(spec.span);
-  RibCount->setValue(spec.ribCount);
-  UseStations->setChecked(!spec.stations.empty());
+  RootProfile->setText(Shown(design.rootProfile));
+  TipProfile->setText(Shown(design.tipProfile));
+  RootChord->setValue(design.rootChord);
+  TipChord->setValue(design.tipChord);
+  Span->setValue(design.span);
+  RibCount->setValue(design.ribCount);
+  UseStations->setChecked(!design.stations.empty());
   QStringList stations;
-  for (double s : spec.stations)
+  for (double s : design.stations)
     stations << QString::fromStdString(rs::FileNumber(s));
   Stations->setText(stations.join(QLatin1Char(' ')));
   Stations->setEnabled(UseStations->isChecked());
   RibCount->setEnabled(!UseStations->isChecked());
-  Sweep->setValue(spec.sweep);
-  Washout->setValue(spec.washout);
-  Pivot->setValue(spec.pivot);
-  PlankTop->setValue(spec.plankTop);
-  PlankBottom->setValue(spec.plankBottom);
+  Sweep->setValue(design.sweep);
+  Washout->setValue(design.washout);
+  Pivot->setValue(design.pivot);
+  PlankTop->setValue(design.plankTop);
+  PlankBottom->setValue(design.plankBottom);
   Spars->setRowCount(0);
-  for (const rs::SparSpec& spar : spec.spars)
+  for (const rs::Spar& spar : design.spars)
     AddSparRow(spar);
-  NoseStock->setValue(spec.noseStock);
-  TailStock->setValue(spec.tailStock);
+  NoseStock->setValue(design.noseStock);
+  TailStock->setValue(design.tailStock);
   filling_ = false;
 }
 
@@ -342,12 +343,12 @@ std::string TRibSetDialog::PathForNames() const {
   return filePath_.empty() ? folder_ + "/unbenannt.vrs" : filePath_;
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetSpec& spec) {
+const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
-  const std::string key = PathForNames() + '\n' + spec.rootProfile + '\n' + spec.tipProfile;
+  const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
   if (!sections_ || key != sectionsKey_) {
     sections_.reset();
-    sections_ = rs::LoadSections(spec, PathForNames());
+    sections_ = rs::LoadSections(design, PathForNames());
     sectionsKey_ = key;
   }
   return *sections_;
@@ -357,14 +358,14 @@ void TRibSetDialog::UpdatePreview() {
   if (filling_)
     return;
   try {
-    const rs::RibSetSpec spec = Spec();
-    rs::CheckRibSet(spec, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(spec);
+    const rs::RibSetDesign design = Design();
+    rs::CheckRibSet(design, PathForNames());
+    const std::vector<double> stations = rs::StationsOf(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
     const int chosen = ChosenRib->value();
-    Panel->Show(rs::TopViewOf(spec), chosen);
-    const auto& [root, tip] = Sections(spec);
-    RibPicture->Show(rs::BuildRib(spec, root, tip, chosen,
+    Panel->Show(rs::TopViewOf(design), chosen);
+    const auto& [root, tip] = Sections(design);
+    RibPicture->Show(rs::BuildRib(design, root, tip, chosen,
                                   stations[static_cast<std::size_t>(chosen - 1)], PathForNames()));
     Status->clear();
   } catch (const velkori::AppError& error) {
@@ -374,28 +375,28 @@ void TRibSetDialog::UpdatePreview() {
 }
 
 void TRibSetDialog::OpenFile(const std::string& path) {
-  const rs::RibSetSpec spec = rs::ReadRibSetFile(path);
+  const rs::RibSetDesign design = rs::ReadRibSetFile(path);
   filePath_ = path;
   sections_.reset();
-  SetSpec(spec);
+  SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
 }
 
 void TRibSetDialog::SaveFile(const std::string& path) {
-  rs::RibSetSpec spec = Spec();
+  rs::RibSetDesign design = Design();
   // Profile names stay valid from the new file's folder.
-  spec.rootProfile = rs::RebaseBeside(spec.rootProfile, PathForNames(), path);
-  spec.tipProfile = rs::RebaseBeside(spec.tipProfile, PathForNames(), path);
-  rs::SaveRibSetFile(path, spec);
+  design.rootProfile = rs::RebaseBeside(design.rootProfile, PathForNames(), path);
+  design.tipProfile = rs::RebaseBeside(design.tipProfile, PathForNames(), path);
+  rs::SaveRibSetFile(path, design);
   filePath_ = path;
   sections_.reset();
-  SetSpec(spec);
+  SetDesign(design);
   UpdatePreview();
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
-  const rs::RibSet set = rs::BuildRibSet(Spec(), PathForNames());
+  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
   if (!velkori::vec::IsPdfName(path)) {
     velkori::vec::ExportRibSet(set, path);
     return;
@@ -416,7 +417,7 @@ void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
 void TRibSetDialog::PrintClick() {
   if (!print_)
     return;
-  const rs::RibSet set = rs::BuildRibSet(Spec(), PathForNames());
+  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
   const std::filesystem::path path(PathForNames());
   print_(this, set, path.parent_path(), path.filename());
 }

@@ -76,8 +76,8 @@ public:
   // The row of actions; printing and PDF come in beside "Exportieren...".
   QHBoxLayout* ActionRow;
 
-  velkori::ribset::RibSetSpec Spec() const;
-  void SetSpec(const velkori::ribset::RibSetSpec& spec);
+  velkori::ribset::RibSetDesign Design() const;
+  void SetDesign(const velkori::ribset::RibSetDesign& design);
   // The file the set came from or was saved to; empty for a new set.
   const std::string& FilePath() const { return filePath_; }
 
@@ -99,7 +99,7 @@ private:
   QWidget* CreatePreview();
   void CreateActions();
   void ConnectPreview();
-  void AddSparRow(const velkori::ribset::SparSpec& spar);
+  void AddSparRow(const velkori::ribset::Spar& spar);
   void BrowseProfile(QLineEdit* edit);
   void OpenClick();
   void SaveClick();
@@ -107,12 +107,12 @@ private:
   void PrintClick();
   std::string PathForNames() const;
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
-  Sections(const velkori::ribset::RibSetSpec& spec);
+  Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
 
   std::string folder_;
   std::string filePath_;
-  bool filling_ = false; // SetSpec in progress: no previews on the way
+  bool filling_ = false; // SetDesign in progress: no previews on the way
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   TRibSetPrint print_;

@@ -53,7 +53,11 @@ void ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .svg und .dxf.");
-  WriteDrawing(outputPath, LayOutRibs(set.ribs), *writer);
+  try {
+    WriteDrawing(outputPath, LayOutRibs(set.ribs), *writer);
+  } catch (const InOutError& error) {
+    throw InOutError(error.Code(), outputPath + ": " + error.what()); // say which file
+  }
 }
 
 } // namespace velkori::vec

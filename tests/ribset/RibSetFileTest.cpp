@@ -53,51 +53,51 @@ std::string Swapped(std::string text, const std::string& from, const std::string
 } // namespace
 
 TEST(RibSetFile, ReadsEveryKeyWithEitherDecimalSeparatorAndWithoutCase) {
-  const RibSetSpec spec = ParseRibSet(kFull, "satz.vrs");
-  EXPECT_EQ(spec.rootProfile, "NACA2412.KOO");
-  EXPECT_EQ(spec.tipProfile, "NACA0009.DAT");
-  EXPECT_EQ(spec.rootChord, 200);
-  EXPECT_EQ(spec.tipChord, 120.5);
-  EXPECT_EQ(spec.span, 600);
-  EXPECT_EQ(spec.ribCount, 13);
-  EXPECT_EQ(spec.sweep, 30);
-  EXPECT_EQ(spec.washout, 2.5);
-  EXPECT_EQ(spec.pivot, 25);
-  EXPECT_EQ(spec.plankTop, 1.5);
-  EXPECT_EQ(spec.plankBottom, 1);
-  ASSERT_EQ(spec.spars.size(), 2u);
-  EXPECT_TRUE(spec.spars[0].top);
-  EXPECT_EQ(spec.spars[0].atTip, 35);
-  EXPECT_FALSE(spec.spars[1].top);
-  EXPECT_EQ(spec.spars[1].width, 3);
-  EXPECT_EQ(spec.spars[1].atTip, 120) << "AbstandRand defaults to AbstandWurzel";
-  EXPECT_EQ(spec.noseStock, 4);
-  EXPECT_EQ(spec.tailStock, 8);
+  const RibSetDesign design = ParseRibSet(kFull, "satz.vrs");
+  EXPECT_EQ(design.rootProfile, "NACA2412.KOO");
+  EXPECT_EQ(design.tipProfile, "NACA0009.DAT");
+  EXPECT_EQ(design.rootChord, 200);
+  EXPECT_EQ(design.tipChord, 120.5);
+  EXPECT_EQ(design.span, 600);
+  EXPECT_EQ(design.ribCount, 13);
+  EXPECT_EQ(design.sweep, 30);
+  EXPECT_EQ(design.washout, 2.5);
+  EXPECT_EQ(design.pivot, 25);
+  EXPECT_EQ(design.plankTop, 1.5);
+  EXPECT_EQ(design.plankBottom, 1);
+  ASSERT_EQ(design.spars.size(), 2u);
+  EXPECT_TRUE(design.spars[0].top);
+  EXPECT_EQ(design.spars[0].atTip, 35);
+  EXPECT_FALSE(design.spars[1].top);
+  EXPECT_EQ(design.spars[1].width, 3);
+  EXPECT_EQ(design.spars[1].atTip, 120) << "AbstandRand defaults to AbstandWurzel";
+  EXPECT_EQ(design.noseStock, 4);
+  EXPECT_EQ(design.tailStock, 8);
 }
 
 TEST(RibSetFile, WrittenTextReadsBackTheSameWithDotsAndCrLf) {
-  RibSetSpec spec = ParseRibSet(kFull, "satz.vrs");
-  spec.stations = {0, 40, 95.25, 160, 600};
-  const std::string text = RibSetText(spec);
+  RibSetDesign design = ParseRibSet(kFull, "satz.vrs");
+  design.stations = {0, 40, 95.25, 160, 600};
+  const std::string text = RibSetText(design);
   EXPECT_NE(text.find("Stationen=0 40 95.25 160 600\r\n"), std::string::npos);
   EXPECT_NE(text.find("Randtiefe=120.5\r\n"), std::string::npos);
   EXPECT_EQ(text.find(','), std::string::npos);
   EXPECT_EQ(text.find("\n\n"), std::string::npos) << "every line ends with CR LF";
-  const RibSetSpec back = ParseRibSet(text, "satz.vrs");
-  EXPECT_EQ(back.stations, spec.stations);
+  const RibSetDesign back = ParseRibSet(text, "satz.vrs");
+  EXPECT_EQ(back.stations, design.stations);
   EXPECT_EQ(back.spars.size(), 2u);
   EXPECT_EQ(back.spars[1].top, false);
   EXPECT_EQ(back.plankTop, 1.5);
   EXPECT_EQ(RibSetText(back), text);
 
   test::TempDir dir;
-  SaveRibSetFile(dir.File("a.vrs"), spec);
+  SaveRibSetFile(dir.File("a.vrs"), design);
   EXPECT_EQ(dir.Read("a.vrs"), text);
 }
 
 TEST(RibSetFile, StationsEquallySpacedOrAsListed) {
-  const RibSetSpec spec = ParseRibSet(With("Rippen=13"), "s.vrs");
-  const std::vector<double> stations = StationsOf(spec);
+  const RibSetDesign design = ParseRibSet(With("Rippen=13"), "s.vrs");
+  const std::vector<double> stations = StationsOf(design);
   ASSERT_EQ(stations.size(), 13u);
   for (int i = 0; i < 13; ++i)
     EXPECT_DOUBLE_EQ(stations[i], 50.0 * i);

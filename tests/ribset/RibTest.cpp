@@ -26,19 +26,19 @@ std::pair<Section, Section> Sections(const TProfil& p) {
   return CommonSections(s, s);
 }
 
-RibSetSpec Spec(double rootChord, double tipChord, double span, int ribs) {
-  RibSetSpec spec;
-  spec.rootProfile = "p.dat";
-  spec.rootChord = rootChord;
-  spec.tipChord = tipChord;
-  spec.span = span;
-  spec.ribCount = ribs;
-  return spec;
+RibSetDesign Design(double rootChord, double tipChord, double span, int ribs) {
+  RibSetDesign design;
+  design.rootProfile = "p.dat";
+  design.rootChord = rootChord;
+  design.tipChord = tipChord;
+  design.span = span;
+  design.ribCount = ribs;
+  return design;
 }
 
-std::vector<Rib> Build(const RibSetSpec& spec, const TProfil& p) {
+std::vector<Rib> Build(const RibSetDesign& design, const TProfil& p) {
   const auto [root, tip] = Sections(p);
-  return BuildRibs(spec, root, tip, "s.vrs");
+  return BuildRibs(design, root, tip, "s.vrs");
 }
 
 double Top(const geo::Polygons& cut, double x) {
@@ -70,9 +70,9 @@ geo::Point Farthest(const geo::Path& ring, geo::Point from) {
 } // namespace
 
 TEST(Ribs, ChordStationSweepAndLabelOfEveryRib) {
-  RibSetSpec spec = Spec(200, 120, 600, 13);
-  spec.sweep = 30;
-  const std::vector<Rib> ribs = Build(spec, kDiamond);
+  RibSetDesign design = Design(200, 120, 600, 13);
+  design.sweep = 30;
+  const std::vector<Rib> ribs = Build(design, kDiamond);
   ASSERT_EQ(ribs.size(), 13u);
   for (int i = 0; i < 13; ++i) {
     SCOPED_TRACE(i);
@@ -91,18 +91,18 @@ TEST(Ribs, ChordStationSweepAndLabelOfEveryRib) {
   EXPECT_EQ(RibLabel(3, 200 - 100.0 / 6, 100), "Rippe 3 · 183,3 mm · Station 100 mm");
   EXPECT_EQ(RibLabel(12, 99.95, 62.25), "Rippe 12 · 100 mm · Station 62,3 mm");
 
-  spec.stations = {0, 40, 95, 160, 600};
-  const std::vector<Rib> listed = Build(spec, kDiamond);
+  design.stations = {0, 40, 95, 160, 600};
+  const std::vector<Rib> listed = Build(design, kDiamond);
   ASSERT_EQ(listed.size(), 5u);
   EXPECT_DOUBLE_EQ(listed[2].station, 95);
   EXPECT_NEAR(listed[2].chord, 200 - 80 * 95.0 / 600, 1e-12);
 }
 
 TEST(Ribs, WashoutTurnsAboutThePivotNoseDown) {
-  RibSetSpec spec = Spec(200, 200, 500, 3);
-  spec.washout = 4;
-  spec.pivot = 25;
-  const std::vector<Rib> ribs = Build(spec, kDiamond);
+  RibSetDesign design = Design(200, 200, 500, 3);
+  design.washout = 4;
+  design.pivot = 25;
+  const std::vector<Rib> ribs = Build(design, kDiamond);
   const geo::Point pivot{50, 0};
   const double expected[] = {0, 2, 4};
   for (int i = 0; i < 3; ++i) {
@@ -123,9 +123,9 @@ TEST(Ribs, WashoutTurnsAboutThePivotNoseDown) {
 }
 
 TEST(Ribs, SparNotchesAtTheirStationWidthAndDepth) {
-  RibSetSpec spec = Spec(100, 100, 100, 2);
-  spec.spars = {{true, 5, 3, 20, 40}, {false, 4, 2, 50, 50}};
-  const std::vector<Rib> ribs = Build(spec, kWedge);
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.spars = {{true, 5, 3, 20, 40}, {false, 4, 2, 50, 50}};
+  const std::vector<Rib> ribs = Build(design, kWedge);
   // Root: top wall heights 20/3 and 25/3, floor 25/3 - 3 below the higher.
   const geo::Polygons& root = ribs[0].cut;
   ASSERT_EQ(root.size(), 1u);
@@ -144,10 +144,10 @@ TEST(Ribs, SparNotchesAtTheirStationWidthAndDepth) {
 }
 
 TEST(Ribs, EdgeStockCutsSquareToTheBoard) {
-  RibSetSpec spec = Spec(100, 100, 100, 1);
-  spec.noseStock = 10;
-  spec.tailStock = 15;
-  const Rib rib = Build(spec, kWedge).front();
+  RibSetDesign design = Design(100, 100, 100, 1);
+  design.noseStock = 10;
+  design.tailStock = 15;
+  const Rib rib = Build(design, kWedge).front();
   const geo::Box box = geo::BoundsOf(rib.cut);
   EXPECT_NEAR(box.minX, 10, 1e-6);
   EXPECT_NEAR(box.maxX, 85, 1e-6);
@@ -163,10 +163,10 @@ TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
   for (const auto& [top, bottom] :
        {std::pair{1.5, 1.5}, std::pair{2.0, 1.0}, std::pair{0.0, 1.0}}) {
     SCOPED_TRACE(std::to_string(top) + "/" + std::to_string(bottom));
-    RibSetSpec spec = Spec(200, 200, 100, 1);
-    spec.plankTop = top;
-    spec.plankBottom = bottom;
-    const Rib rib = Build(spec, naca).front();
+    RibSetDesign design = Design(200, 200, 100, 1);
+    design.plankTop = top;
+    design.plankBottom = bottom;
+    const Rib rib = Build(design, naca).front();
     ASSERT_EQ(rib.cut.size(), 1u);
     int checked = 0;
     for (geo::Point p : rib.cut.front().outer) {
@@ -189,7 +189,7 @@ TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
 }
 
 TEST(Ribs, MarksAtBothEdgesStopShortOfThem) {
-  const Rib rib = Build(Spec(100, 100, 100, 1), kDiamond).front();
+  const Rib rib = Build(Design(100, 100, 100, 1), kDiamond).front();
   // Outward along the board, up and down: 5 mm to 15 mm from the edge point.
   const geo::Paths expected = {{{-5, 0}, {-15, 0}},   {{0, 5}, {0, 15}},
                                {{0, -5}, {0, -15}},   {{105, 0}, {115, 0}},
@@ -205,39 +205,108 @@ TEST(Ribs, MarksAtBothEdgesStopShortOfThem) {
 TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
   struct Case {
     const char* name;
-    void (*change)(RibSetSpec&);
+    void (*change)(RibSetDesign&);
     const char* message;
   };
   const Case cases[] = {
       {"notch through the rib",
-       [](RibSetSpec& s) {
+       [](RibSetDesign& s) {
          s.spars = {{true, 5, 9, 20, 20}};
        },
        "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
       {"bottom notch through the rib",
-       [](RibSetSpec& s) {
+       [](RibSetDesign& s) {
          s.spars = {{false, 5, 8, 20, 20}};
        },
        "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
       {"notch behind the trailing edge",
-       [](RibSetSpec& s) {
+       [](RibSetDesign& s) {
          s.spars = {{true, 5, 1, 98, 98}};
        },
        "s.vrs: Rippe 1: Holm 1 liegt außerhalb der Rippe."},
       {"second spar moves out at the tip",
-       [](RibSetSpec& s) {
+       [](RibSetDesign& s) {
          s.spars = {{true, 5, 1, 20, 20}, {true, 5, 1, 30, 99}};
        },
        "s.vrs: Rippe 2: Holm 2 liegt außerhalb der Rippe."},
-      {"edge stock meets", [](RibSetSpec& s) { s.noseStock = 60, s.tailStock = 40; },
+      {"edge stock meets", [](RibSetDesign& s) { s.noseStock = 60, s.tailStock = 40; },
        "s.vrs: Rippe 1: Nasen- und Endleiste lassen nichts von der Rippe übrig."},
-      {"planking thicker than the rib", [](RibSetSpec& s) { s.plankTop = s.plankBottom = 6; },
+      {"planking thicker than the rib", [](RibSetDesign& s) { s.plankTop = s.plankBottom = 6; },
        "s.vrs: Rippe 1: die Beplankung lässt nichts von der Rippe übrig."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RibSetSpec spec = Spec(100, 100, 100, 2);
-    c.change(spec);
-    EXPECT_THROW_MSG(Build(spec, kWedge), RibSetError, c.message);
+    RibSetDesign design = Design(100, 100, 100, 2);
+    c.change(design);
+    EXPECT_THROW_MSG(Build(design, kWedge), RibSetError, c.message);
+  }
+}
+
+namespace {
+
+// y of a file surface at x, by straight lines between its points, the
+// points taken from the file in the order they come (independent of the
+// code under test): the run from the first point to the nose, or from the
+// nose to the last.
+double FileSurfaceAt(const TProfil& p, bool upper, double x) {
+  int nose = 0;
+  for (int i = 1; i < p.Count; ++i)
+    if (p.X[i].Value() < p.X[nose].Value())
+      nose = i;
+  // NacaOutline lists the upper surface first.
+  const int from = upper ? 0 : nose, to = upper ? nose : p.Count - 1;
+  // Ahead of this file's nose (the other file's lies further ahead) its
+  // nose holds.
+  if (x <= p.X[nose].Value())
+    return p.Y[nose].Value();
+  for (int i = from; i < to; ++i) {
+    const double x0 = p.X[i].Value(), x1 = p.X[i + 1].Value();
+    if ((x - x0) * (x - x1) <= 0 && x0 != x1)
+      return p.Y[i].Value() + (p.Y[i + 1].Value() - p.Y[i].Value()) * (x - x0) / (x1 - x0);
+  }
+  ADD_FAILURE() << "x " << x << " outside the file";
+  return 0;
+}
+
+} // namespace
+
+TEST(Ribs, OutlineIsTheBlendOfTheFilesTurnedByTheWashout) {
+  const TProfil root = test::MakeProfil(test::NacaOutline(test::NacaDigits("2412"), 200));
+  const TProfil tip = test::MakeProfil(test::NacaOutline(test::NacaDigits("4415"), 37));
+  RibSetDesign design = Design(240, 160, 800, 5);
+  design.washout = 3;
+  design.pivot = 30;
+  const auto [a, b] =
+      CommonSections(SplitAtLeadingEdge(root, "w.dat"), SplitAtLeadingEdge(tip, "r.dat"));
+  const std::vector<Rib> ribs = BuildRibs(design, a, b, "s.vrs");
+  for (const Rib& rib : ribs) {
+    SCOPED_TRACE(rib.number);
+    const double t = rib.station / 800, chord = 240 - 80 * t, theta = 3 * t;
+    // Turned back about the pivot by Schraenkung·t worked out here, not taken from the rib.
+    const geo::Transform back =
+        geo::Transform::Rotation(-theta * std::numbers::pi / 180, {0.3 * chord, 0});
+    double worst = 0;
+    for (geo::Point p : back.Apply(rib.outline)) {
+      const double x = p.x / chord;
+      // Each point lies on the blend of the upper or of the lower surfaces.
+      double nearest = 1e300;
+      for (bool upper : {true, false}) {
+        const double expected =
+            ((1 - t) * FileSurfaceAt(root, upper, x) + t * FileSurfaceAt(tip, upper, x)) * chord;
+        nearest = std::min(nearest, std::abs(p.y - expected));
+      }
+      worst = std::max(worst, nearest);
+    }
+    EXPECT_LT(worst, 1e-6) << "mm";
+    // And the outline reaches from the files' nose to their tail, times the chord.
+    const geo::Box box = geo::BoundsOf(back.Apply(rib.outline));
+    double nose = 1, tail = 0;
+    for (const TProfil* p : {&root, &tip})
+      for (int i = 0; i < p->Count; ++i) {
+        nose = std::min(nose, p->X[i].Value());
+        tail = std::max(tail, p->X[i].Value());
+      }
+    EXPECT_NEAR(box.minX, nose * chord, 1e-9);
+    EXPECT_NEAR(box.maxX, tail * chord, 1e-9);
   }
 }

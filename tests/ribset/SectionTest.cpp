@@ -47,8 +47,11 @@ TEST(Section, ResampledSurfacesStayWithinATenThousandthOfTheChord) {
   ASSERT_EQ(rootSection.x, tipSection.x);
   EXPECT_LE(LargestDeviation(rootSection, FilePolyline(*root)), 1e-4);
   EXPECT_LE(LargestDeviation(tipSection, FilePolyline(*tip)), 1e-4);
-  EXPECT_EQ(rootSection.x.front(), 0.0);
-  EXPECT_EQ(rootSection.x.back(), 1.0);
+  // From the nose of either file to the tail of either: nothing rescaled.
+  const geo::Box rootBox = geo::BoundsOf(FilePolyline(*root)),
+                 tipBox = geo::BoundsOf(FilePolyline(*tip));
+  EXPECT_EQ(rootSection.x.front(), std::min(rootBox.minX, tipBox.minX));
+  EXPECT_EQ(rootSection.x.back(), std::max(rootBox.maxX, tipBox.maxX));
 }
 
 TEST(Section, SplitsAtTheSmallestXAndFindsTheUpperSide) {
@@ -61,11 +64,13 @@ TEST(Section, SplitsAtTheSmallestXAndFindsTheUpperSide) {
   EXPECT_NEAR(s.lower[1].y, -0.05, 1e-12);
   EXPECT_DOUBLE_EQ(s.upper.front().x, 0.0);
 
-  // A file in percent-like units of 2 chord lengths is brought to chord 1.
-  const TProfil wide = test::MakeProfil({{2, 0}, {1, 0.2}, {0, 0}, {1, -0.2}, {2, 0}});
+  // The file's own units stay: a nose off 0 and a tail beyond 1 are kept,
+  // as the printed rib keeps them.
+  const TProfil wide = test::MakeProfil({{2, 0}, {1, 0.2}, {-0.5, 0}, {1, -0.2}, {2, 0}});
   const Surfaces n = SplitAtLeadingEdge(wide, "f");
-  EXPECT_DOUBLE_EQ(n.upper.back().x, 1.0);
-  EXPECT_NEAR(n.upper[1].y, 0.1, 1e-12);
+  EXPECT_DOUBLE_EQ(n.upper.front().x, -0.5);
+  EXPECT_DOUBLE_EQ(n.upper.back().x, 2.0);
+  EXPECT_NEAR(n.upper[1].y, 0.2, 1e-12);
 }
 
 TEST(Section, BlendAtTheEndsAndTheMiddle) {

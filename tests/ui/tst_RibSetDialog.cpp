@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -77,6 +78,7 @@ private slots:
   void openedSetFillsTheControlsAndThePreview();
   void aBadNotchIsShownInsteadOfTheRib();
   void exportWritesTheTypeChosenByName();
+  void everyAcceleratorIsTheOnlyOneOfItsLetter();
 };
 
 void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
@@ -236,6 +238,27 @@ void TestRibSetDialog::exportWritesTheTypeChosenByName() {
   QVERIFY(
       fixture.Watcher.Boxes[0].Text.contains(QStringLiteral("Holm 1 schneidet die Rippe durch")));
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/kaputt.svg")));
+}
+
+void TestRibSetDialog::everyAcceleratorIsTheOnlyOneOfItsLetter() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 200, 0, 0});
+  QStringList captions;
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    captions << label->text();
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    captions << button->text();
+  QMap<QChar, QString> seen;
+  for (const QString& caption : captions) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size())
+      continue;
+    const QChar letter = caption.at(at + 1).toLower();
+    QVERIFY2(!seen.contains(letter),
+             qPrintable(caption + QStringLiteral(" and ") + seen.value(letter)));
+    seen.insert(letter, caption);
+  }
+  QVERIFY(seen.size() >= 18); // every field and button has one
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetDialog)

@@ -92,7 +92,7 @@ void TestRibSetPrint::printsToThePdfFileNamedBeforeTheJob() {
   form.Edit1->setText(QStringLiteral("100"));
   InRibSetDialog(form, [&](TRibSetDialog& dialog) {
     QVERIFY(dialog.PrintButton->isEnabled());
-    QCOMPARE(dialog.PrintButton->text(), QStringLiteral("Druc&ken"));
+    QCOMPARE(dialog.PrintButton->text(), QStringLiteral("Drucken"));
     dialog.RibCount->setValue(3);
     // Cancelled: nothing printed, nothing said.
     bool asked = false;

@@ -202,6 +202,7 @@ TEST_F(ExportReadback, SvgInMillimetresWithInkscapeLayers) {
 
 TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
   const std::string kept = dir.Write("kept.svg", "old drawing");
+  std::filesystem::create_directory(dir.File("ordner.svg"));
   const std::string bad =
       dir.Write("bad.vrs", std::string(kSet) + "[Holm3]\r\nBreite=5\r\n"
                                                "Tiefe=40\r\nAbstandWurzel=60\r\n");
@@ -215,6 +216,8 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
        dir.File("fehlt.vrs") + ": Datei nicht gefunden"},
       {"a new file is not created", dir.File("new.dxf"), bad,
        bad + ": Rippe 1: Holm 3 schneidet die Rippe durch."},
+      {"a folder in the output's place", dir.File("ordner.svg"), setPath,
+       dir.File("ordner.svg") + ": Dateizugriff verweigert"},
       {"an unknown type", dir.File("x.png"), setPath,
        dir.File("x.png") + ": unbekannter Dateityp; möglich sind .svg und .dxf."},
   };
@@ -227,6 +230,7 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
   EXPECT_EQ(dir.Read("kept.svg"), "old drawing");
   EXPECT_FALSE(std::filesystem::exists(dir.File("new.dxf")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("x.png")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("ordner.svg")));
 }
 
 TEST(ShippedExample, ExportsBesideItsProfiles) {

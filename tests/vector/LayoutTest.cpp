@@ -9,18 +9,18 @@ using namespace velkori;
 namespace {
 
 std::vector<ribset::Rib> SampleRibs() {
-  ribset::RibSetSpec spec;
-  spec.rootProfile = "p.dat";
-  spec.rootChord = 200;
-  spec.tipChord = 100;
-  spec.span = 500;
-  spec.ribCount = 6;
-  spec.washout = 3;
-  spec.plankTop = spec.plankBottom = 1.5;
-  spec.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
+  ribset::RibSetDesign design;
+  design.rootProfile = "p.dat";
+  design.rootChord = 200;
+  design.tipChord = 100;
+  design.span = 500;
+  design.ribCount = 6;
+  design.washout = 3;
+  design.plankTop = design.plankBottom = 1.5;
+  design.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
   const ribset::Surfaces s = ribset::SplitAtLeadingEdge(test::SampleProfile(61), "p.dat");
   const auto [root, tip] = ribset::CommonSections(s, s);
-  return ribset::BuildRibs(spec, root, tip, "s.vrs");
+  return ribset::BuildRibs(design, root, tip, "s.vrs");
 }
 
 geo::Box BoxOfLayer(const vec::Drawing& d, std::size_t from, std::size_t to) {
