@@ -9,7 +9,8 @@ jobs="$(nproc)"
 bash "$top/scripts/install-deps.sh" test
 
 echo "== Build with warnings as errors, run all tests"
-cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKORI_WERROR=ON >/dev/null
+cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKORI_WERROR=ON \
+  -DVELKORI_PACKAGE_TESTS=ON >/dev/null
 cmake --build "$top/build-test" -j "$jobs"
 (cd "$top/build-test" &&
   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ctest --output-on-failure -j 1)

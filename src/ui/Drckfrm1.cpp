@@ -3,6 +3,7 @@
 #include "core/Checked.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "core/SaveFolder.h"
 #include "core/Version.h"
 #include "drawing/Preview.h"
 #include "drawing/PrintRun.h"
@@ -140,7 +141,7 @@ void TDruckForm1::ConnectHandlers() {
 // stored ones with the defaults.
 void TDruckForm1::FormCreate(QObject* /*Sender*/) {
   RunHandler([this] { setFixedSize(kOuterWidth, kOuterHeight); });
-  RunHandler([] { ProfilFiles = new TStringList(); });
+  RunHandler([this] { ProfilFiles = &files_; });
   bool printerFound = false;
   RunHandler([this, &printerFound] {
     FillPrinterList();
@@ -298,8 +299,10 @@ void TDruckForm1::OpenRibSet(const std::string& Path) {
 }
 
 void TDruckForm1::FormDestroy(QObject* /*Sender*/) {
-  delete ProfilFiles;
-  ProfilFiles = nullptr;
+  files_.clear();
+  if (ProfilFiles == &files_) {
+    ProfilFiles = nullptr;
+  }
 }
 
 std::string TDruckForm1::SelectedFileName() const {
@@ -403,20 +406,18 @@ TPrintRequest TDruckForm1::ReadPrintRequest() const {
   return request;
 }
 
-std::string TDruckForm1::ConfirmedDxfName() {
-  if (SaveDialog1 == nullptr) {
-    CreateSaveDialog();
-  }
-  return velkori::AskSaveName(*SaveDialog1, folder_, SelectedFileName(), ".dxf").value_or("");
-}
-
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {
   if (ProfilFiles->empty()) {
     return;
   }
-  const std::string target = ConfirmedDxfName();
-  if (!target.empty()) {
-    WriteDxf(target, Profil);
+  if (SaveDialog1 == nullptr) {
+    CreateSaveDialog();
+  }
+  const std::optional<std::string> saved =
+      velkori::SaveUntilWritten(*SaveDialog1, SaveFolder(), SelectedFileName(), ".dxf",
+                                [](const std::string& target) { WriteDxf(target, Profil); });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
   }
 }
 

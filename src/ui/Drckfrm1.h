@@ -36,9 +36,11 @@ class PdfFilePrinter;
 class PrinterChoice;
 class TAcceleratorFilter;
 class TPrinter;
+class TSaveFileDialog;
 } // namespace velkori
 
-// The file names behind the entries of ListBox1, in the same order.
+// The file names behind the entries of ListBox1, in the same order: the
+// catalogue of the window, which owns it (from FormCreate to FormDestroy).
 using TStringList = std::vector<std::string>;
 extern TStringList* ProfilFiles;
 
@@ -79,7 +81,7 @@ public:
   QMenu* Hilfe1;
   QAction* Info1;
   QPushButton* Button3;
-  QFileDialog* SaveDialog1 = nullptr; // built for the first export
+  velkori::TSaveFileDialog* SaveDialog1 = nullptr; // built for the first export
   QAction* Drucken1;
   QAction* Seitenansicht1;
   QAction* Exportieren1;
@@ -140,7 +142,8 @@ private:
   int StartRow() const;
   void SelectLoadedEntry();
   std::string SelectedFileName() const;
-  std::string ConfirmedDxfName();
+  // The folder the save dialogs propose: the listed one when writable.
+  std::string SaveFolder() const;
   TPrintRequest ReadPrintRequest() const;
   // The print of the request read from the controls (Drckfrm1Print.cpp).
   void Print(TPrintRequest& Request);
@@ -159,6 +162,8 @@ private:
   std::unique_ptr<TCatalogue> scanned_; // filled by scan_ while the window is built
   std::future<void> scan_;
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
+  TStringList files_;           // the catalogue ProfilFiles names while the window lives
+  std::string lastSaveFolder_;  // where the last save went; empty before the first
   int loadedEntry_ = -1;        // the entry whose profile Profil holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
   velkori::TScreenCentring centring_;

@@ -1,6 +1,7 @@
 // Building the main window's controls: every position, size and caption of
 // the designed form, in client pixels of the control's parent.
 #include "ui/Drckfrm1.h"
+#include "ui/SaveName.h"
 
 #include "ui/DropDownList.h"
 #include "ui/ItemHeight.h"
@@ -153,15 +154,10 @@ void TDruckForm1::CreateMenu() {
 // Built for the first export, not at start: the dialog starts a thread that
 // reads the folder it shows.
 void TDruckForm1::CreateSaveDialog() {
-  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1 = new velkori::TSaveFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setFileMode(QFileDialog::AnyFile); // the folder must exist; the file need not
   SaveDialog1->setNameFilter(QStringLiteral("AutoCAD (DXF) (*.dxf)"));
   SaveDialog1->setDefaultSuffix(QString());
-  // Qt's own dialog: the same on every desktop, and it asks before overwriting.
-  SaveDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
   SaveDialog1->setOption(QFileDialog::ReadOnly, false);
 }
 

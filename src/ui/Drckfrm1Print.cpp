@@ -1,4 +1,5 @@
 // The window's print commands: the print itself and its target's file name.
+#include "core/SaveFolder.h"
 #include "drawing/PrintRun.h"
 #include "platform/PdfFilePrinter.h"
 #include "profile/Profil.h"
@@ -6,9 +7,12 @@
 #include "ui/PageTexts.h"
 #include "ui/PdfFileDialog.h"
 #include "ui/PrintPreview.h"
+#include "ui/PrintProgress.h"
 #include "vector/RibPages.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 
 bool TDruckForm1::PdfFileChosen() const {
   // The file target is the printer list's last entry.
@@ -17,17 +21,27 @@ bool TDruckForm1::PdfFileChosen() const {
 
 void TDruckForm1::Print(TPrintRequest& Request) {
   Request.Job.Texts = velkori::GermanPageTexts();
+  velkori::TPrintProgress progress(this);
+  progress.Attach(Request.Job);
   const TRibPrint rib = CheckedRibPrint(Request);
-  if (PdfFileChosen()) {
-    // Asked once the measurements have passed, before the job begins.
-    const std::optional<std::string> file =
-        velkori::AskPdfFileName(this, Folder(), SelectedFileName());
-    if (!file) {
-      return;
-    }
-    pdfFile_->SetFileName(*file);
+  if (!PdfFileChosen()) {
+    PrintRib(printer_, Profil, rib);
+    return;
   }
-  PrintRib(printer_, Profil, rib);
+  // Asked once the measurements have passed, before the job begins.
+  const std::optional<std::string> saved = velkori::SavePdfFile(
+      this, SaveFolder(), SelectedFileName(), [this, &rib](const std::string& file) {
+        pdfFile_->SetFileName(file);
+        PrintRib(printer_, Profil, rib);
+      });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
+  }
+}
+
+std::string TDruckForm1::SaveFolder() const {
+  return velkori::ProposedSaveFolder(Folder(), lastSaveFolder_,
+                                     QFile::encodeName(QDir::homePath()).toStdString());
 }
 
 void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
@@ -47,16 +61,27 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
 
 void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
                               const std::string& Folder, const std::string& Name) {
-  if (PdfFileChosen()) {
-    // Named before the job, as for a single rib.
-    const std::optional<std::string> file = velkori::AskPdfFileName(Parent, Folder, Name);
-    if (!file) {
-      return;
-    }
-    pdfFile_->SetFileName(*file);
-  }
-  printer_.SetPrinterIndex(ComboBox1->currentIndex());
   TPrintJobOptions options;
   options.Texts = velkori::GermanPageTexts();
-  velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+  velkori::TPrintProgress progress(Parent);
+  progress.Attach(options);
+  const auto print = [&] {
+    printer_.SetPrinterIndex(ComboBox1->currentIndex());
+    velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+  };
+  if (!PdfFileChosen()) {
+    print();
+    return;
+  }
+  // Named before the job, as for a single rib; proposed beside the set.
+  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  const std::optional<std::string> saved =
+      velkori::SavePdfFile(Parent, velkori::ProposedSaveFolder(Folder, lastSaveFolder_, home), Name,
+                           [&](const std::string& file) {
+                             pdfFile_->SetFileName(file);
+                             print();
+                           });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
+  }
 }

@@ -2,20 +2,15 @@
 
 #include "ui/SaveName.h"
 
-#include <QFileDialog>
-
 namespace velkori {
 
-std::optional<std::string> AskPdfFileName(QWidget* Parent, const std::string& Folder,
-                                          const std::string& ProfileName) {
-  QFileDialog dialog(Parent);
+std::optional<std::string> SavePdfFile(QWidget* Parent, const std::string& Folder,
+                                       const std::string& ProfileName,
+                                       const std::function<void(const std::string&)>& Write) {
+  TSaveFileDialog dialog(Parent);
   dialog.setObjectName(QStringLiteral("PdfSaveDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
-  // Qt's own dialog: the same on every desktop, and it asks before overwriting.
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  return AskSaveName(dialog, Folder, ProfileName, ".pdf");
+  return SaveUntilWritten(dialog, Folder, ProfileName, ".pdf", Write);
 }
 
 } // namespace velkori

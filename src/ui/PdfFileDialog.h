@@ -1,5 +1,6 @@
 #pragma once
 // The save dialog of the PDF file target.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,11 @@ class QWidget;
 namespace velkori {
 
 // Asks, in Qt's own German save dialog, where the PDF of the rib of
-// ProfileName (a file in Folder) goes: proposed beside it as its base name
-// with ".pdf", the way AskSaveName confirms a name. nullopt when the user cancels.
-std::optional<std::string> AskPdfFileName(QWidget* Parent, const std::string& Folder,
-                                          const std::string& ProfileName);
+// ProfileName goes (proposed in Folder as its base name with ".pdf"), and
+// writes it there with Write; a failed write is shown and the dialog comes
+// back. The path written, or nullopt when the user cancels.
+std::optional<std::string> SavePdfFile(QWidget* Parent, const std::string& Folder,
+                                       const std::string& ProfileName,
+                                       const std::function<void(const std::string&)>& Write);
 
 } // namespace velkori

@@ -430,6 +430,64 @@ TEST(PrintJob, SeveralSheetsOnePageAfterAnother) {
   }
 }
 
+// Over kAskAbovePages pages the job asks first, with the exact count; the
+// progress hears of every page; either can drop the job before anything is
+// printed.
+TEST(PrintJob, QuestionAndProgressCanDropTheJob) {
+  struct Case {
+    const char* Name;
+    const char* Chord;
+    bool Answer;
+    std::size_t StopAt; // the progress says stop after this page; 0: never
+    bool Asked, Printed;
+  } cases[] = {
+      {"20 pages or fewer: no question", "2000", false, 0, false, true},
+      {"more pages: asked, and yes prints", "4000", true, 0, true, true},
+      {"more pages: asked, and no drops the job", "4000", false, 0, true, false},
+      {"cancelled in the progress", "2000", true, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RecordingPrinter printer;
+    TPrintRequest request = Request(c.Chord);
+    std::optional<std::size_t> asked;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    request.Job.ConfirmPages = [&](std::size_t Pages) {
+      asked = Pages;
+      return c.Answer;
+    };
+    request.Job.Progress = [&](std::size_t Done, std::size_t Pages) {
+      progress.push_back({Done, Pages});
+      return Done != c.StopAt;
+    };
+    if (c.Printed) {
+      RunPrint(printer, Rhombus(), request);
+    } else {
+      EXPECT_THROW(RunPrint(printer, Rhombus(), request), AbortError);
+    }
+    const std::size_t pages = Pages(printer.Page.Entries()).size();
+    EXPECT_EQ(asked.has_value(), c.Asked);
+    EXPECT_EQ(printer.Page.Entries().back(), c.Printed ? "EndDoc" : "Abort");
+    if (c.Asked) {
+      EXPECT_GT(*asked, kAskAbovePages);
+      if (c.Printed) {
+        EXPECT_EQ(*asked, pages);
+      } else {
+        EXPECT_EQ(pages, 1u); // dropped before its second page
+        EXPECT_TRUE(progress.empty());
+      }
+    }
+    if (c.Printed) {
+      ASSERT_EQ(progress.size(), pages);
+      for (std::size_t i = 0; i < pages; ++i) {
+        EXPECT_EQ(progress[i], (std::pair{i + 1, pages}));
+      }
+    } else if (c.StopAt > 0) {
+      EXPECT_EQ(progress.size(), c.StopAt);
+    }
+  }
+}
+
 // A sheet's extent is printed whole, ink or not.
 TEST(PrintJob, ExtentCoversPagesWithoutInk) {
   RecordingPrinter printer;

@@ -24,7 +24,8 @@ void TModalWatcher::Poll() {
   }
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Boxes.append({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
-                  box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr});
+                  box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr,
+                  box->textFormat()});
     QAbstractButton* answer = box->button(Answer);
     if (answer == nullptr) {
       answer = box->button(QMessageBox::Ok);

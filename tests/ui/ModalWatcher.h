@@ -16,7 +16,8 @@ struct TSeenBox {
   QString Text;
   QMessageBox::Icon Icon;
   QList<QAbstractButton*>::size_type ButtonCount;
-  QWidget* FocusBefore; // the window's focus widget while the box was up
+  QWidget* FocusBefore;  // the window's focus widget while the box was up
+  Qt::TextFormat Format; // how the box reads its text
 };
 
 class TModalWatcher : public QObject {

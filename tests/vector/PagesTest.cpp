@@ -146,18 +146,18 @@ TEST(CanvasPainter, FontSizeGivesTheCapitalsTheirHeight) {
 namespace {
 
 std::vector<ribset::Rib> Ribs(double rootChord, double tipChord, int count) {
-  ribset::RibSetSpec spec;
-  spec.rootProfile = "p.dat";
-  spec.rootChord = rootChord;
-  spec.tipChord = tipChord;
-  spec.span = 500;
-  spec.ribCount = count;
-  spec.washout = 3;
-  spec.plankTop = spec.plankBottom = 1.5;
-  spec.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
+  ribset::RibSetDesign design;
+  design.rootProfile = "p.dat";
+  design.rootChord = rootChord;
+  design.tipChord = tipChord;
+  design.span = 500;
+  design.ribCount = count;
+  design.washout = 3;
+  design.plankTop = design.plankBottom = 1.5;
+  design.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
   const ribset::Surfaces s = ribset::SplitAtLeadingEdge(test::SampleProfile(61), "p.dat");
   const auto [root, tip] = ribset::CommonSections(s, s);
-  return ribset::BuildRibs(spec, root, tip, "s.vrs");
+  return ribset::BuildRibs(design, root, tip, "s.vrs");
 }
 
 // A page as recorded: its rib blocks (strokes and label cell) in order, and
