@@ -405,8 +405,12 @@ void TRibSetDialog::ExportFile(const std::string& path) {
   pdf.SetFileName(path);
   TPrintJobOptions options;
   options.Texts = velkori::GermanPageTexts();
-  velkori::vec::PrintRibSet(pdf, set.ribs, std::filesystem::path(PathForNames()).filename(),
-                            options);
+  try {
+    velkori::vec::PrintRibSet(pdf, set.ribs, std::filesystem::path(PathForNames()).filename(),
+                              options);
+  } catch (const velkori::InOutError& error) {
+    throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
+  }
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {

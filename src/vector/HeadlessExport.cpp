@@ -16,11 +16,15 @@ void ExportPdf(const ribset::RibSet& set, const std::string& output, const std::
   if (!pdf.target)
     throw AppError(output + ": PDF-Ausgabe ist hier nicht möglich; möglich sind .svg und .dxf.");
   const std::string title = std::filesystem::path(ribSetPath).filename().string();
-  pdf.target(output, [&](TPrinter& printer) {
-    TPrintJobOptions options;
-    options.Texts = pdf.texts;
-    PrintRibSet(printer, set.ribs, title, options);
-  });
+  try {
+    pdf.target(output, [&](TPrinter& printer) {
+      TPrintJobOptions options;
+      options.Texts = pdf.texts;
+      PrintRibSet(printer, set.ribs, title, options);
+    });
+  } catch (const InOutError& error) {
+    throw InOutError(error.Code(), output + ": " + error.what()); // say which file
+  }
 }
 
 } // namespace

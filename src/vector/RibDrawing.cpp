@@ -52,7 +52,7 @@ Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs) {
 void ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
-    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .svg und .dxf.");
+    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
   try {
     WriteDrawing(outputPath, LayOutRibs(set.ribs), *writer);
   } catch (const InOutError& error) {

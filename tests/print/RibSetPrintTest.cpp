@@ -288,7 +288,8 @@ TEST_F(RibSetPrint, HeadlessExportOfBadInputWritesNothing) {
       {"a key out of range", folder.File("b.pdf"), badKey, "Rippen"},
       {"a rib-set file that is not there", folder.File("c.pdf"), folder.File("nichts.vrs"),
        "nichts.vrs"},
-      {"a folder that is not there", folder.File("fehlt/d.pdf"), good, "Datei nicht gefunden"},
+      {"a folder that is not there", folder.File("fehlt/d.pdf"), good,
+       folder.File("fehlt/d.pdf") + ": Datei nicht gefunden"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
