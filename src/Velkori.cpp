@@ -1,10 +1,12 @@
 // Start-up: the command line, the application title, the main window, the
 // hidden Info box, and the event loop until the main window closes.
 #include "core/CommandLine.h"
+#include "platform/PdfWithoutDisplay.h"
 #include "platform/QtPrinter.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
+#include "ui/PageTexts.h"
 #include "vector/HeadlessExport.h"
 
 #include <QTimer>
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     return code;
   }
   if (line.Action == velkori::TCommandLine::TAction::Export) {
-    return velkori::vec::RunHeadlessExport(line.ExportTo, line.Path, std::cerr);
+    return velkori::vec::RunHeadlessExport(
+        line.ExportTo, line.Path, std::cerr,
+        {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()});
   }
   // Qt reads only its own options: a path, or anything after "--", never
   // reaches its option parsing.

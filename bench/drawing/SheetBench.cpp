@@ -26,6 +26,7 @@ public:
   void Rectangle(int, int, int, int) override {}
   void SetPenStyle(velkori::TPenStyle) override {}
   void SetPenColor(velkori::TColor) override {}
+  void SetPenWidth(int) override {}
   void SetBrushStyle(velkori::TBrushStyle) override {}
   void SetBrushColor(velkori::TColor) override {}
   void SetFontName(const std::string&) override {}

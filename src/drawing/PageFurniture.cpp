@@ -161,6 +161,14 @@ std::string FillIn(const std::string& Format, const std::vector<std::string>& Ar
   return filled;
 }
 
+std::int32_t FurnitureBand(velkori::TCanvas& Canvas, const TPageTexts& Texts) {
+  Canvas.SetFontSize(kLabelFontSize);
+  // The widest page numbers a job can have (kMaxPages) take no more height.
+  const std::string label = FillIn(Texts.PageOf, {"1000", "1000"});
+  const TLabelLine line{Canvas.TextExtent(label), Canvas.TextExtent(Texts.CheckBar)};
+  return kLabelInsetY + line.Height() + kLabelClearance;
+}
+
 void DrawPageFurniture(velkori::TCanvas& TileCanvas, const TPagePlace& Place,
                        const std::vector<TInk>& SheetInks, const TPageTexts& Texts) {
   const std::vector<TTile>& tiles = *Place.SheetTiles;

@@ -33,5 +33,10 @@ struct TPagePlace {
 void DrawPageFurniture(velkori::TCanvas& TileCanvas, const TPagePlace& Place,
                        const std::vector<TInk>& SheetInks, const TPageTexts& Texts);
 
+// The strip along a page's bottom edge that the furniture takes when its
+// ink leaves that edge free (measured with the furniture's font on Canvas),
+// so that pages of many sheets can keep it free.
+std::int32_t FurnitureBand(velkori::TCanvas& Canvas, const TPageTexts& Texts);
+
 // Format with "%1", "%2" replaced by the arguments.
 std::string FillIn(const std::string& Format, const std::vector<std::string>& Arguments);

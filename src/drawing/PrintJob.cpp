@@ -54,7 +54,7 @@ std::size_t CountPages(const std::vector<TLaidOutSheet>& Sheets) {
   return pages;
 }
 
-void PrintPages(TPrinter& Printer, const std::vector<TPrintSheet>& Sheets,
+void PrintPages(TPrinter& Printer, const TSheetsForPage& MakeSheets,
                 const TPrintJobOptions& Options) {
   velkori::TCanvas& canvas = Printer.Canvas();
   // A blank in device units first, before the switch to 0.1 mm.
@@ -62,7 +62,7 @@ void PrintPages(TPrinter& Printer, const std::vector<TPrintSheet>& Sheets,
   Printer.SetLometric();
   const std::int32_t vertSize = Printer.VertSize();
   const TPageSize page{MulInt(Printer.HorzSize(), 10), MulInt(vertSize, 10)};
-  const std::vector<TLaidOutSheet> sheets = DrawSheets(canvas, Sheets, page);
+  const std::vector<TLaidOutSheet> sheets = DrawSheets(canvas, MakeSheets(canvas, page), page);
   const std::size_t pages = CountPages(sheets);
   CheckPageCount(pages);
   if (pages > kAskAbovePages && Options.ConfirmPages && !Options.ConfirmPages(pages)) {
@@ -93,9 +93,15 @@ void PrintPages(TPrinter& Printer, const std::vector<TPrintSheet>& Sheets,
 
 void PrintSheets(TPrinter& Printer, const std::vector<TPrintSheet>& Sheets,
                  const TPrintJobOptions& Options) {
+  PrintSheets(
+      Printer, [&Sheets](velkori::TCanvas&, TPageSize) { return Sheets; }, Options);
+}
+
+void PrintSheets(TPrinter& Printer, const TSheetsForPage& MakeSheets,
+                 const TPrintJobOptions& Options) {
   Printer.BeginDoc();
   try {
-    PrintPages(Printer, Sheets, Options);
+    PrintPages(Printer, MakeSheets, Options);
   } catch (...) {
     // Drop the half-drawn job, so that nothing of it is printed and the
     // printer takes the next run. The drawing error is the one to show.

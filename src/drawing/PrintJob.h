@@ -42,3 +42,13 @@ struct TPrintJobOptions {
 // the progress raises AbortError; any error aborts the job and passes on.
 void PrintSheets(velkori::TPrinter& Printer, const std::vector<TPrintSheet>& Sheets,
                  const TPrintJobOptions& Options);
+
+// Sheets laid out for the page once the job knows it: the printable area, and
+// the page's canvas to measure texts with (its font settings are the sheets'
+// to set; it must not be drawn on).
+using TSheetsForPage =
+    std::function<std::vector<TPrintSheet>(velkori::TCanvas& Measure, TPageSize Page)>;
+
+// PrintSheets with sheets made for the job's page.
+void PrintSheets(velkori::TPrinter& Printer, const TSheetsForPage& MakeSheets,
+                 const TPrintJobOptions& Options);

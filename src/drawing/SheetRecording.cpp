@@ -60,6 +60,11 @@ void TSheetRecording::SetPenColor(TColor Color) {
   Keep(TKind::PenColor, static_cast<std::int32_t>(Color));
 }
 
+void TSheetRecording::SetPenWidth(int Width) {
+  through_.SetPenWidth(Width);
+  Keep(TKind::PenWidth, Width);
+}
+
 void TSheetRecording::SetBrushStyle(TBrushStyle Style) {
   through_.SetBrushStyle(Style);
   Keep(TKind::BrushStyle, static_cast<std::int32_t>(Style));
@@ -93,6 +98,7 @@ void TSheetRecording::ReplayOnto(TCanvas& Canvas) const {
     case TKind::Rectangle: Canvas.Rectangle(c.X1, c.Y1, c.X2, c.Y2); break;
     case TKind::PenStyle: Canvas.SetPenStyle(static_cast<TPenStyle>(c.X1)); break;
     case TKind::PenColor: Canvas.SetPenColor(static_cast<TColor>(c.X1)); break;
+    case TKind::PenWidth: Canvas.SetPenWidth(c.X1); break;
     case TKind::BrushStyle: Canvas.SetBrushStyle(static_cast<TBrushStyle>(c.X1)); break;
     case TKind::BrushColor: Canvas.SetBrushColor(static_cast<TColor>(c.X1)); break;
     case TKind::FontName: Canvas.SetFontName(c.Text); break;
@@ -164,6 +170,11 @@ void TTileCanvas::SetPenStyle(TPenStyle Style) {
 void TTileCanvas::SetPenColor(TColor Color) {
   PassPendingMove();
   page_.SetPenColor(Color);
+}
+
+void TTileCanvas::SetPenWidth(int Width) {
+  PassPendingMove();
+  page_.SetPenWidth(Width);
 }
 
 void TTileCanvas::SetBrushStyle(TBrushStyle Style) {

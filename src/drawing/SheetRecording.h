@@ -19,6 +19,7 @@ struct TSheetCall {
     Rectangle,
     PenStyle,
     PenColor,
+    PenWidth,
     BrushStyle,
     BrushColor,
     FontName,
@@ -42,6 +43,7 @@ public:
   void Rectangle(int X1, int Y1, int X2, int Y2) override;
   void SetPenStyle(velkori::TPenStyle Style) override;
   void SetPenColor(velkori::TColor Color) override;
+  void SetPenWidth(int Width) override;
   void SetBrushStyle(velkori::TBrushStyle Style) override;
   void SetBrushColor(velkori::TColor Color) override;
   void SetFontName(const std::string& Name) override;
@@ -83,6 +85,7 @@ public:
   void Rectangle(int X1, int Y1, int X2, int Y2) override;
   void SetPenStyle(velkori::TPenStyle Style) override;
   void SetPenColor(velkori::TColor Color) override;
+  void SetPenWidth(int Width) override;
   void SetBrushStyle(velkori::TBrushStyle Style) override;
   void SetBrushColor(velkori::TColor Color) override;
   void SetFontName(const std::string& Name) override;

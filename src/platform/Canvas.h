@@ -35,6 +35,8 @@ public:
   virtual void Rectangle(int X1, int Y1, int X2, int Y2) = 0;
   virtual void SetPenStyle(TPenStyle Style) = 0;
   virtual void SetPenColor(TColor Color) = 0;
+  // In the canvas's units; 1 unless set (a line to cut along stands out).
+  virtual void SetPenWidth(int Width) = 0;
   virtual void SetBrushStyle(TBrushStyle Style) = 0;
   virtual void SetBrushColor(TColor Color) = 0;
   virtual void SetFontName(const std::string& Name) = 0;

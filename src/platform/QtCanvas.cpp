@@ -82,8 +82,8 @@ int QtCanvas::FontHeight() const {
 void QtCanvas::ApplyPen() const {
   QPen pen(ToQColor(penColor_));
   pen.setStyle(ToQtPenStyle(penStyle_));
-  // One logical unit wide: 0.1 mm on paper, one pixel on screen.
-  pen.setWidthF(1.0);
+  // One logical unit wide unless set: 0.1 mm on paper, one pixel on screen.
+  pen.setWidthF(penWidth_);
   if (lometric_) {
     // Segments drawn one by one still meet without notches.
     pen.setCapStyle(Qt::RoundCap);
@@ -137,7 +137,7 @@ void QtCanvas::LineTo(int X, int Y) {
   ApplyPen();
   if (lometric_) {
     painter.drawLine(position_, QPoint(X, Y));
-  } else if (penStyle_ == TPenStyle::psSolid) {
+  } else if (penStyle_ == TPenStyle::psSolid && penWidth_ == 1) {
     painter.drawPoints(LinePixels(position_, QPoint(X, Y)));
   } else {
     painter.drawLine(position_, QPoint(X, Y));
@@ -205,6 +205,9 @@ void QtCanvas::SetPenStyle(TPenStyle Style) {
 }
 void QtCanvas::SetPenColor(TColor Color) {
   penColor_ = Color;
+}
+void QtCanvas::SetPenWidth(int Width) {
+  penWidth_ = std::max(1, Width);
 }
 void QtCanvas::SetBrushStyle(TBrushStyle Style) {
   brushStyle_ = Style;

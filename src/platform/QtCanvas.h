@@ -40,6 +40,7 @@ public:
   void Rectangle(int X1, int Y1, int X2, int Y2) override;
   void SetPenStyle(TPenStyle Style) override;
   void SetPenColor(TColor Color) override;
+  void SetPenWidth(int Width) override;
   void SetBrushStyle(TBrushStyle Style) override;
   void SetBrushColor(TColor Color) override;
   void SetFontName(const std::string& Name) override;
@@ -63,6 +64,7 @@ private:
   QPoint position_;
   TPenStyle penStyle_ = TPenStyle::psSolid;
   TColor penColor_ = clBlack;
+  int penWidth_ = 1;
   TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
   TColor brushColor_ = clWhite;
   QString fontName_ = QStringLiteral("MS Sans Serif");

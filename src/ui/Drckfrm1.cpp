@@ -288,6 +288,9 @@ void TDruckForm1::Rippensatz1Click(QObject* /*Sender*/) {
   read(Edit2, proposal.plankTop);
   read(Edit3, proposal.plankBottom);
   TRibSetDialog dialog(this, proposal);
+  dialog.SetPrintTarget(
+      [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+             const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
   dialog.exec();
 }
 
@@ -295,6 +298,9 @@ void TDruckForm1::OpenRibSet(const std::string& Path) {
   TRibSetProposal proposal;
   proposal.folder = folder_;
   TRibSetDialog dialog(this, proposal);
+  dialog.SetPrintTarget(
+      [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+             const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
   RunHandler([&] { dialog.OpenFile(Path); });
   dialog.exec();
 }

@@ -27,6 +27,10 @@ class TPaintBox;
 struct TCatalogue;
 struct TPrintRequest;
 
+namespace velkori::ribset {
+struct RibSet;
+}
+
 namespace velkori {
 class PdfFilePrinter;
 class PrinterChoice;
@@ -144,6 +148,9 @@ private:
   // The print of the request read from the controls (Drckfrm1Print.cpp).
   void Print(TPrintRequest& Request);
   bool PdfFileChosen() const;
+  // The rib-set dialog's "Drucken": to the printer chosen in ComboBox1 (Drckfrm1Print.cpp).
+  void PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+                   const std::string& Name);
 
   // The system's printers followed by the PDF file, as ComboBox1 lists them.
   std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;

@@ -8,6 +8,7 @@
 #include "ui/PdfFileDialog.h"
 #include "ui/PrintPreview.h"
 #include "ui/PrintProgress.h"
+#include "vector/RibPages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,4 +57,31 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
     target.Queue = ComboBox1->currentText();
   }
   velkori::ShowPrintPreview(this, Profil, rib, target);
+}
+
+void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                              const std::string& Folder, const std::string& Name) {
+  TPrintJobOptions options;
+  options.Texts = velkori::GermanPageTexts();
+  velkori::TPrintProgress progress(Parent);
+  progress.Attach(options);
+  const auto print = [&] {
+    printer_.SetPrinterIndex(ComboBox1->currentIndex());
+    velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+  };
+  if (!PdfFileChosen()) {
+    print();
+    return;
+  }
+  // Named before the job, as for a single rib; proposed beside the set.
+  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  const std::optional<std::string> saved =
+      velkori::SavePdfFile(Parent, velkori::ProposedSaveFolder(Folder, lastSaveFolder_, home), Name,
+                           [&](const std::string& file) {
+                             pdfFile_->SetFileName(file);
+                             print();
+                           });
+  if (saved) {
+    lastSaveFolder_ = velkori::FolderOf(*saved);
+  }
 }

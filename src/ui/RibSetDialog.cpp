@@ -1,14 +1,18 @@
 #include "ui/RibSetDialog.h"
 
 #include "core/Errors.h"
+#include "platform/PdfFilePrinter.h"
 #include "ribset/GermanNumber.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
 #include "ui/LaserGroup.h"
+#include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
+#include "vector/HeadlessExport.h"
 #include "vector/RibDrawing.h"
+#include "vector/RibPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 
 using velkori::RunHandler;
@@ -240,12 +245,17 @@ void TRibSetDialog::CreateActions() {
   OpenButton = button("OpenButton", QStringLiteral("&Öffnen..."));
   SaveButton = button("SaveButton", QStringLiteral("Spei&chern..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
+  // Every letter of "Drucken" already leads another control: reached by Tab.
+  PrintButton = button("PrintButton", QStringLiteral("Drucken"));
+  PrintButton->setEnabled(false);
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
   connect(ExportButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ExportClick(); }); });
+  connect(PrintButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { PrintClick(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -401,8 +411,34 @@ void TRibSetDialog::SaveFile(const std::string& path) {
 
 void TRibSetDialog::ExportFile(const std::string& path) {
   const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  Laser->ShowReport(
-      velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
+  if (!velkori::vec::IsPdfName(path)) {
+    Laser->ShowReport(
+        velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
+    return;
+  }
+  velkori::PdfFilePrinter pdf;
+  pdf.SetFileName(path);
+  TPrintJobOptions options;
+  options.Texts = velkori::GermanPageTexts();
+  try {
+    velkori::vec::PrintRibSet(pdf, set.ribs, std::filesystem::path(PathForNames()).filename(),
+                              options);
+  } catch (const velkori::InOutError& error) {
+    throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
+  }
+}
+
+void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
+  print_ = std::move(print);
+  PrintButton->setEnabled(static_cast<bool>(print_));
+}
+
+void TRibSetDialog::PrintClick() {
+  if (!print_)
+    return;
+  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
+  const std::filesystem::path path(PathForNames());
+  print_(this, set, path.parent_path(), path.filename());
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,
@@ -448,14 +484,16 @@ void TRibSetDialog::SaveClick() {
 
 void TRibSetDialog::ExportClick() {
   const QStringList filters{QStringLiteral("SVG-Zeichnung (*.svg)"),
-                            QStringLiteral("DXF-Zeichnung (*.dxf)")};
+                            QStringLiteral("DXF-Zeichnung (*.dxf)"),
+                            QStringLiteral("PDF-Dokument (*.pdf)")};
   std::unique_ptr<QFileDialog> dialog(
       MakeFileDialog(QStringLiteral("Rippensatz exportieren"), filters, true));
   dialog->setDefaultSuffix(QStringLiteral("svg"));
   connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
           [d = dialog.get(), filters](const QString& filter) {
-            d->setDefaultSuffix(filter == filters[1] ? QStringLiteral("dxf")
-                                                     : QStringLiteral("svg"));
+            d->setDefaultSuffix(filter == filters[1]   ? QStringLiteral("dxf")
+                                : filter == filters[2] ? QStringLiteral("pdf")
+                                                       : QStringLiteral("svg"));
           });
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     ExportFile(Stored(dialog->selectedFiles().constFirst()));

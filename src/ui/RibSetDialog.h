@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ class QTableWidget;
 class TLaserGroup;
 class TPanelView;
 class TRibView;
+namespace velkori::ribset {
+struct RibSet;
+}
 
 // What the main window proposes for a new set.
 struct TRibSetProposal {
@@ -30,6 +34,11 @@ struct TRibSetProposal {
   double plankTop = 0;
   double plankBottom = 0;
 };
+
+// Prints a set on the printer the main window has chosen; Parent for its
+// questions, Folder and Name (the set's file name) to propose a PDF file's name.
+using TRibSetPrint = std::function<void(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                                        const std::string& Folder, const std::string& Name)>;
 
 class TRibSetDialog : public QDialog {
 public:
@@ -64,6 +73,7 @@ public:
   QPushButton* OpenButton;
   QPushButton* SaveButton;
   QPushButton* ExportButton;
+  QPushButton* PrintButton; // usable once a print target is given
   QPushButton* CloseButton;
   // The row of actions; printing and PDF come in beside "Exportieren...".
   QHBoxLayout* ActionRow;
@@ -76,7 +86,9 @@ public:
   // Each raises the German error of the file, key or rib.
   void OpenFile(const std::string& path);
   void SaveFile(const std::string& path);
+  // PDF, SVG or DXF by the name's extension.
   void ExportFile(const std::string& path);
+  void SetPrintTarget(TRibSetPrint print);
 
   // Rebuilds the pictures from the controls.
   void UpdatePreview();
@@ -94,6 +106,7 @@ private:
   void OpenClick();
   void SaveClick();
   void ExportClick();
+  void PrintClick();
   std::string PathForNames() const;
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
@@ -104,4 +117,5 @@ private:
   bool filling_ = false; // SetDesign in progress: no previews on the way
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
+  TRibSetPrint print_;
 };

@@ -4,19 +4,46 @@
 #include "core/Errors.h"
 #include "ribset/RibSet.h"
 #include "vector/RibDrawing.h"
+#include "vector/RibPages.h"
+
+#include <filesystem>
 
 namespace velkori::vec {
+namespace {
+
+void ExportPdf(const ribset::RibSet& set, const std::string& output, const std::string& ribSetPath,
+               const HeadlessPdf& pdf) {
+  if (!pdf.target)
+    throw AppError(output + ": PDF-Ausgabe ist hier nicht möglich; möglich sind .svg und .dxf.");
+  const std::string title = std::filesystem::path(ribSetPath).filename().string();
+  try {
+    pdf.target(output, [&](TPrinter& printer) {
+      TPrintJobOptions options;
+      options.Texts = pdf.texts;
+      PrintRibSet(printer, set.ribs, title, options);
+    });
+  } catch (const InOutError& error) {
+    throw InOutError(error.Code(), output + ": " + error.what()); // say which file
+  }
+}
+
+} // namespace
+
+bool IsPdfName(const std::string& fileName) {
+  const std::string_view name(fileName);
+  return name.size() > 4 && SameIgnoringCase(name.substr(name.size() - 4), ".pdf");
+}
 
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
-                      std::ostream& errors) {
+                      std::ostream& errors, const HeadlessPdf& pdf) {
   try {
-    const std::string_view name(output);
-    if (name.size() > 4 && SameIgnoringCase(name.substr(name.size() - 4), ".pdf"))
-      throw AppError(output + ": PDF-Ausgabe für Rippensätze gibt es noch nicht; möglich sind "
-                              ".svg und .dxf.");
     const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
-    for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.design.laser))
-      errors << "velkori: " << line << '\n';
+    if (IsPdfName(output)) {
+      ExportPdf(set, output, ribSetPath, pdf);
+    } else {
+      for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.design.laser))
+        errors << "velkori: " << line << '\n';
+    }
     return 0;
   } catch (const AppError& error) {
     errors << "velkori: " << error.what() << '\n';

@@ -1,15 +1,32 @@
 #pragma once
 // velkori --export OUTPUT FILE.vrs: the rib set written without a window.
+#include "drawing/PageFurniture.h"
+#include "platform/Printer.h"
+
+#include <functional>
 #include <ostream>
 #include <string>
 
 namespace velkori::vec {
 
-// Reads the rib set and writes output (SVG or DXF by its extension; one
-// file a sheet when the set names a sheet size), telling the sheets used
-// and ribs with fewer lightening holes on errors. Returns 0, or 1 after the
-// German message on errors, having written nothing.
+// A PDF file as the printer: prints with print onto the file named, written
+// whole or not at all. The program gives one that needs no display.
+using PdfFileTarget =
+    std::function<void(const std::string& fileName, const std::function<void(TPrinter&)>& print)>;
+
+struct HeadlessPdf {
+  PdfFileTarget target; // none: PDF is refused
+  TPageTexts texts;     // the page furniture's wording
+};
+
+// Reads the rib set and writes output (PDF, SVG or DXF by its extension; for
+// SVG and DXF one file a sheet when the set names a sheet size), telling the
+// sheets used and ribs with fewer lightening holes on errors. Returns 0, or 1
+// after the German message on errors, having written nothing.
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
-                      std::ostream& errors);
+                      std::ostream& errors, const HeadlessPdf& pdf = {});
+
+// Whether a file name ends in ".pdf", in any case.
+bool IsPdfName(const std::string& fileName);
 
 } // namespace velkori::vec

@@ -84,7 +84,7 @@ std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheet
 ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
-    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .svg und .dxf.");
+    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
   const ribset::LaserSettings& laser = set.design.laser;
   ExportSummary summary;
   summary.notes = set.notes;

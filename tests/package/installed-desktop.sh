@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed package as the desktop sees it: the command line answers
 # without a display, the MIME types of .koo and .vrs files are registered and
-# open in Velkori, and the example rib set exports without a display.
+# open in Velkori, and the example rib set exports without a display (SVG and PDF).
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 as_user() { runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=/nonexistent "$@" </dev/null; }
@@ -27,5 +27,9 @@ out="$(runuser -u nobody -- mktemp -d)"
 as_user velkori --export "$out/rippen.svg" /usr/share/doc/velkori/examples/Fluegel.vrs ||
   fail "the example rib set did not export"
 grep -q 'inkscape:label="Schnitt"' "$out/rippen.svg" || fail "the export has no cut layer"
+as_user velkori --export "$out/rippen.pdf" /usr/share/doc/velkori/examples/Fluegel.vrs ||
+  fail "the example rib set did not export as PDF"
+pdftotext "$out/rippen.pdf" - | grep -q '^Seite 1 von ' || fail "the PDF's first page has no number"
+pdftotext "$out/rippen.pdf" - | grep -q '^Rippe 1 · ' || fail "the PDF lacks the first rib's label"
 rm -rf "$out"
 echo "--help and --version without a display; .koo and .vrs files open in Velkori"

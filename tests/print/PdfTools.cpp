@@ -97,4 +97,35 @@ std::vector<PdfPageLines> ReadPdfLines(const std::string& Pdf) {
   return pages;
 }
 
+std::vector<PdfPageStrokes> ReadPdfStrokes(const std::string& Pdf) {
+  std::istringstream out(RunCommand("/usr/bin/python3", {VELKORI_READ_PDF_LINES, "--widths", Pdf}));
+  std::vector<PdfPageStrokes> pages;
+  std::string kind;
+  while (out >> kind) {
+    if (kind == "page") {
+      PdfPageStrokes page;
+      out >> page.WidthMm >> page.HeightMm;
+      page.WidthMm *= 25.4 / 72;
+      page.HeightMm *= 25.4 / 72;
+      pages.push_back(page);
+    } else if (kind == "line" && !pages.empty()) {
+      PdfStroke stroke{};
+      out >> stroke.Line.X1 >> stroke.Line.Y1 >> stroke.Line.X2 >> stroke.Line.Y2 >> stroke.Width;
+      pages.back().Strokes.push_back(stroke);
+    }
+  }
+  return pages;
+}
+
+std::string ReadPdfPageText(const std::string& Pdf, int Page) {
+  const std::string page = std::to_string(Page);
+  std::istringstream words(RunCommand("pdftotext", {"-raw", "-f", page, "-l", page, Pdf, "-"}));
+  // A page turned on its sheet reads a word to a line: the words joined by one blank.
+  std::string text;
+  for (std::string word; words >> word;) {
+    text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
 } // namespace velkori::test

@@ -51,4 +51,20 @@ struct PdfPageLines {
 };
 std::vector<PdfPageLines> ReadPdfLines(const std::string& Pdf);
 
+// The same strokes with the width of the pen that drew each, in the page's
+// own drawing units (widths compare with each other, not with millimetres).
+struct PdfStroke {
+  PdfLine Line;
+  double Width = 0;
+};
+struct PdfPageStrokes {
+  double WidthMm = 0, HeightMm = 0;
+  std::vector<PdfStroke> Strokes;
+};
+std::vector<PdfPageStrokes> ReadPdfStrokes(const std::string& Pdf);
+
+// The words of one page (from 1) as pdftotext reads them, in reading order,
+// joined by single blanks.
+std::string ReadPdfPageText(const std::string& Pdf, int Page);
+
 } // namespace velkori::test

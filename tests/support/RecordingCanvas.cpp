@@ -76,6 +76,10 @@ void RecordingCanvas::SetPenColor(TColor Color) {
   entries_.push_back("PenColor " + Hex(Color));
 }
 
+void RecordingCanvas::SetPenWidth(int Width) {
+  entries_.push_back("PenWidth" + Numbers({Width}));
+}
+
 void RecordingCanvas::SetBrushStyle(TBrushStyle Style) {
   entries_.push_back(std::string("BrushStyle ") + StyleName(Style));
 }

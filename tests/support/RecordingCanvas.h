@@ -33,6 +33,7 @@ public:
   void Rectangle(int X1, int Y1, int X2, int Y2) override;
   void SetPenStyle(TPenStyle Style) override;
   void SetPenColor(TColor Color) override;
+  void SetPenWidth(int Width) override;
   void SetBrushStyle(TBrushStyle Style) override;
   void SetBrushColor(TColor Color) override;
   void SetFontName(const std::string& Name) override;
@@ -45,7 +46,7 @@ public:
   void Record(const std::string& Entry);
 
   // Every call in order: "MoveTo X Y", "LineTo X Y", "TextOut X Y text",
-  // "Rectangle X1 Y1 X2 Y2", "PenStyle psSolid", "PenColor RRGGBB",
+  // "Rectangle X1 Y1 X2 Y2", "PenStyle psSolid", "PenColor RRGGBB", "PenWidth n",
   // "BrushStyle bsSolid", "BrushColor RRGGBB", "FontName name", "FontSize n".
   const std::vector<std::string>& Entries() const { return entries_; }
   // The lines drawn, in order, each from the position before its LineTo.

@@ -219,7 +219,7 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
       {"a folder in the output's place", dir.File("ordner.svg"), setPath,
        dir.File("ordner.svg") + ": Dateizugriff verweigert"},
       {"an unknown type", dir.File("x.png"), setPath,
-       dir.File("x.png") + ": unbekannter Dateityp; möglich sind .svg und .dxf."},
+       dir.File("x.png") + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,101 @@
+// Times a 30-rib set (NACA 2412 root to NACA 0009 tip, 220 to 120 mm, two
+// spars, planking top and bottom, 3 degrees washout, edge stock) into a PDF
+// file: reading the set and building its ribs, then packing and printing
+// them through the PDF-file printer. Prints the pages, the times per rib and
+// in all, and the file's size; asserts nothing.
+#include "BenchFigures.h"
+#include "OffscreenQt.h"
+#include "drawing/PageFurniture.h"
+#include "platform/PdfFilePrinter.h"
+#include "ribset/RibSet.h"
+#include "vector/RibPages.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kSet = "[Rippensatz]\r\nWurzelprofil=NACA2412.KOO\r\nRandprofil=NACA0009.DAT\r\n"
+                         "Wurzeltiefe=220\r\nRandtiefe=120\r\nSpannweite=750\r\nRippen=30\r\n"
+                         "Schraenkung=3\r\nDrehpunkt=25\r\nBeplankungOben=1,5\r\n"
+                         "BeplankungUnten=1\r\n"
+                         "[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefe=3\r\nAbstandWurzel=60\r\n"
+                         "AbstandRand=35\r\n"
+                         "[Holm2]\r\nSeite=unten\r\nBreite=5\r\nTiefe=3\r\nAbstandWurzel=60\r\n"
+                         "AbstandRand=35\r\n"
+                         "[Nasenleiste]\r\nBreite=3\r\n[Endleiste]\r\nBreite=8\r\n";
+
+// Pages of the PDF as written: its page objects.
+int PdfPages(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1))
+    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+  return pages;
+}
+
+// The median of Runs timings of Run, in milliseconds, after one run to warm up.
+double MedianMs(int Runs, const std::function<void()>& Run) {
+  Run();
+  std::vector<double> times;
+  for (int i = 0; i < Runs; ++i) {
+    const auto start = Clock::now();
+    Run();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return velkori::bench::Median(times);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  velkori::bench::RunWithoutDisplay();
+  QGuiApplication app(argc, argv);
+  const QTemporaryDir folder;
+  const std::string dir = folder.path().toStdString();
+  for (const char* profile : {"NACA2412.KOO", "NACA0009.DAT"})
+    std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/" + profile,
+                               dir + "/" + profile);
+  const std::string setFile = dir + "/satz.vrs";
+  std::ofstream(setFile, std::ios::binary) << kSet;
+  const std::string pdf = dir + "/satz.pdf";
+  const TPageTexts texts{"Seite %1 von %2", " (Spalte %1, Zeile %2)", "100 mm"};
+
+  constexpr int kRuns = 11;
+  velkori::ribset::RibSet set;
+  const double buildMs = MedianMs(kRuns, [&] { set = velkori::ribset::LoadRibSet(setFile); });
+  const double printMs = MedianMs(kRuns, [&] {
+    velkori::PdfFilePrinter printer;
+    printer.SetFileName(pdf);
+    TPrintJobOptions options;
+    options.Texts = texts;
+    velkori::vec::PrintRibSet(printer, set.ribs, "satz.vrs", options);
+  });
+  const double ribs = double(set.ribs.size());
+  const long long bytes = QFileInfo(QString::fromStdString(pdf)).size();
+  std::printf("%zu ribs, two spars, planking, 3 degrees washout; A4 landscape PDF; median of %d "
+              "runs\n",
+              set.ribs.size(), kRuns);
+  std::printf("reading the set, building the ribs: %8.2f ms (%6.2f ms/rib)\n", buildMs,
+              buildMs / ribs);
+  std::printf("packing and printing to the PDF:    %8.2f ms (%6.2f ms/rib)\n", printMs,
+              printMs / ribs);
+  std::printf("in all:                             %8.2f ms (%6.2f ms/rib); %d pages, %lld "
+              "bytes\n",
+              buildMs + printMs, (buildMs + printMs) / ribs, PdfPages(pdf), bytes);
+  return 0;
+}
