@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "platform/PdfWithoutDisplay.h"
 #include "platform/QtPrinter.h"
+#include "profile/Profil.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Drckfrm1.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   velkori::TApplication application(qtArgc, qtArgv.data());
   const TStartPath start = velkori::StartPathFor(line);
   velkori::QtPrinter printer;
-  auto mainWindow = std::make_unique<TDruckForm1>(printer, std::string(), start);
+  auto mainWindow = std::make_unique<TDruckForm1>(printer, std::string(), start, Profil);
   DruckForm1 = mainWindow.get();
   AboutBox = new TAboutBox(DruckForm1);
   DruckForm1->show();

@@ -87,8 +87,9 @@ bool IsFocusMove(Qt::FocusReason reason) {
 
 } // namespace
 
-TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, TStartPath Start)
-    : pdfFile_(std::make_unique<velkori::PdfFilePrinter>()),
+TDruckForm1::TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath, TStartPath Start,
+                         TProfil& Current)
+    : profil_(Current), pdfFile_(std::make_unique<velkori::PdfFilePrinter>()),
       printers_(std::make_unique<velkori::PrinterChoice>(Printer, *pdfFile_)), printer_(*printers_),
       settingsPath_(SettingsPath.empty() ? SettingsFileName() : SettingsPath),
       folder_(AbsoluteFolder(FolderToList(Start, settingsPath_))),
@@ -206,7 +207,7 @@ void TDruckForm1::StartScan() {
 void TDruckForm1::ScanProfiles() {
   const TCatalogue& catalogue = *scanned_;
   const auto fill = [this, &catalogue] {
-    *ProfilFiles = catalogue.Files;
+    files_ = catalogue.Files;
     QStringList names;
     names.reserve(static_cast<qsizetype>(catalogue.Names.size()));
     for (const std::string& name : catalogue.Names) {
@@ -223,7 +224,7 @@ void TDruckForm1::ScanProfiles() {
     throw;
   }
   fill();
-  if (!ProfilFiles->empty()) {
+  if (!files_.empty()) {
     {
       const QSignalBlocker blocker(ListBox1);
       ListBox1->setCurrentRow(StartRow());
@@ -236,21 +237,21 @@ void TDruckForm1::ScanProfiles() {
 }
 
 int TDruckForm1::StartRow() const {
-  const auto found = std::find(ProfilFiles->begin(), ProfilFiles->end(), startEntry_);
-  return found == ProfilFiles->end() ? 0 : static_cast<int>(found - ProfilFiles->begin());
+  const auto found = std::find(files_.begin(), files_.end(), startEntry_);
+  return found == files_.end() ? 0 : static_cast<int>(found - files_.begin());
 }
 
 // Lists another folder as the start-up does, from an empty list and profile.
 void TDruckForm1::ListFolder(const std::string& Folder) {
   folder_ = AbsoluteFolder(Folder);
   startEntry_.clear();
-  ProfilFiles->clear();
+  files_.clear();
   {
     const QSignalBlocker blocker(ListBox1);
     ListBox1->clear();
   }
   loadedEntry_ = -1;
-  Profil = TProfil();
+  profil_ = TProfil();
   PaintBox1->update();
   StartScan();
   ScanProfiles();
@@ -274,7 +275,7 @@ void TDruckForm1::OrdnerOeffnen1Click(QObject* /*Sender*/) {
 void TDruckForm1::Rippensatz1Click(QObject* /*Sender*/) {
   TRibSetProposal proposal;
   proposal.folder = folder_;
-  if (ListBox1->currentRow() >= 0 && ProfilFiles != nullptr) {
+  if (ListBox1->currentRow() >= 0 && !files_.empty()) {
     proposal.profile = FileInFolder(folder_, SelectedFileName());
   }
   const auto read = [](const QLineEdit* edit, double& value) {
@@ -314,11 +315,11 @@ void TDruckForm1::FormDestroy(QObject* /*Sender*/) {
 
 std::string TDruckForm1::SelectedFileName() const {
   const int row = ListBox1->currentRow();
-  velkori::CheckListIndex(row, ProfilFiles->size());
-  return (*ProfilFiles)[static_cast<std::size_t>(row)];
+  velkori::CheckListIndex(row, files_.size());
+  return files_[static_cast<std::size_t>(row)];
 }
 
-// Puts the selection back on the entry whose profile Profil holds, so that the
+// Puts the selection back on the entry whose profile profil_ holds, so that the
 // printed title and the proposed DXF name never name another profile.
 void TDruckForm1::SelectLoadedEntry() {
   const QSignalBlocker blocker(ListBox1);
@@ -329,11 +330,11 @@ void TDruckForm1::SelectLoadedEntry() {
 }
 
 void TDruckForm1::ListBox1Click(QObject* Sender) {
-  if (ProfilFiles == nullptr || ProfilFiles->empty()) {
+  if (files_.empty()) {
     return;
   }
   try {
-    LoadProfilOrRaise(FileInFolder(folder_, SelectedFileName()), Profil);
+    LoadProfilOrRaise(FileInFolder(folder_, SelectedFileName()), profil_);
   } catch (...) {
     SelectLoadedEntry();
     throw;
@@ -348,7 +349,7 @@ void TDruckForm1::PaintProfil(QObject* /*Sender*/) {
     PaintBox1->repaint(); // draws at once, through the paint event
     return;
   }
-  DrawPreview(*canvas, Profil, PaintBox1->width(), PaintBox1->height());
+  DrawPreview(*canvas, profil_, PaintBox1->width(), PaintBox1->height());
 }
 
 bool TDruckForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -389,7 +390,7 @@ void TDruckForm1::EditExit(QObject* Sender) {
 }
 
 void TDruckForm1::Button1Click(QObject* /*Sender*/) {
-  if (ProfilFiles->empty()) {
+  if (files_.empty()) {
     return;
   }
   TPrintRequest request = ReadPrintRequest();
@@ -414,7 +415,7 @@ TPrintRequest TDruckForm1::ReadPrintRequest() const {
 }
 
 void TDruckForm1::Button3Click(QObject* /*Sender*/) {
-  if (ProfilFiles->empty()) {
+  if (files_.empty()) {
     return;
   }
   if (SaveDialog1 == nullptr) {
@@ -422,7 +423,7 @@ void TDruckForm1::Button3Click(QObject* /*Sender*/) {
   }
   const std::optional<std::string> saved =
       velkori::SaveUntilWritten(*SaveDialog1, SaveFolder(), SelectedFileName(), ".dxf",
-                                [](const std::string& target) { WriteDxf(target, Profil); });
+                                [this](const std::string& target) { WriteDxf(target, profil_); });
   if (saved) {
     lastSaveFolder_ = velkori::FolderOf(*saved);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the profile list and its preview, printer, measurements,
 // title options, and the commands print, export, info and quit.
+#include "profile/Profil.h"
 #include "profile/StartPath.h"
 #include "ui/WindowBorder.h"
 
@@ -48,8 +49,9 @@ class TDruckForm1 : public QMainWindow {
 public:
   // SettingsPath: the settings file; empty means where SettingsFileName() puts it.
   // Start: the folder to list and the entry to select; by default the current folder.
+  // Current: the profile the window loads, previews, prints and exports.
   explicit TDruckForm1(velkori::TPrinter& Printer, std::string SettingsPath = {},
-                       TStartPath Start = {});
+                       TStartPath Start = {}, TProfil& Current = Profil);
   ~TDruckForm1() override;
 
   QPushButton* Button1;
@@ -152,6 +154,7 @@ private:
   void PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
                    const std::string& Name);
 
+  TProfil& profil_; // the current profile: the selected entry's, once loaded
   // The system's printers followed by the PDF file, as ComboBox1 lists them.
   std::unique_ptr<velkori::PdfFilePrinter> pdfFile_;
   std::unique_ptr<velkori::PrinterChoice> printers_;
@@ -165,7 +168,7 @@ private:
   velkori::TAcceleratorFilter* accelerators_ = nullptr;
   TStringList files_;           // the catalogue ProfilFiles names while the window lives
   std::string lastSaveFolder_;  // where the last save went; empty before the first
-  int loadedEntry_ = -1;        // the entry whose profile Profil holds
+  int loadedEntry_ = -1;        // the entry whose profile profil_ holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
   velkori::TScreenCentring centring_;
 };

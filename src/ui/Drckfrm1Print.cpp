@@ -25,14 +25,14 @@ void TDruckForm1::Print(TPrintRequest& Request) {
   progress.Attach(Request.Job);
   const TRibPrint rib = CheckedRibPrint(Request);
   if (!PdfFileChosen()) {
-    PrintRib(printer_, Profil, rib);
+    PrintRib(printer_, profil_, rib);
     return;
   }
   // Asked once the measurements have passed, before the job begins.
   const std::optional<std::string> saved = velkori::SavePdfFile(
       this, SaveFolder(), SelectedFileName(), [this, &rib](const std::string& file) {
         pdfFile_->SetFileName(file);
-        PrintRib(printer_, Profil, rib);
+        PrintRib(printer_, profil_, rib);
       });
   if (saved) {
     lastSaveFolder_ = velkori::FolderOf(*saved);
@@ -45,7 +45,7 @@ std::string TDruckForm1::SaveFolder() const {
 }
 
 void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
-  if (ProfilFiles->empty()) {
+  if (files_.empty()) {
     return;
   }
   TPrintRequest request = ReadPrintRequest();
@@ -56,7 +56,7 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
   if (!target.PdfFile && ComboBox1->currentIndex() >= 0) {
     target.Queue = ComboBox1->currentText();
   }
-  velkori::ShowPrintPreview(this, Profil, rib, target);
+  velkori::ShowPrintPreview(this, profil_, rib, target);
 }
 
 void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
