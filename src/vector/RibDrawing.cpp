@@ -110,8 +110,6 @@ ExportLayout LayOutForExport(const ribset::RibSet& set) {
 
 std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int sheets) {
   std::vector<std::string> left;
-  if (sheets == 0)
-    return left;
   for (int k = sheets + 1;; ++k) {
     const std::string name = SheetFileNames(outputPath, k).back();
     std::error_code error;

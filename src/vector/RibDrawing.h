@@ -53,7 +53,8 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
 std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheets);
 
 // NAME-(sheets+1).EXT, NAME-(sheets+2).EXT, ... as long as they exist: what
-// an earlier export of more sheets left.
+// an earlier export of more sheets left (all of them for an export without
+// sheets).
 std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int sheets);
 
 // Writes the set as SVG or DXF by the output's extension: the ribs laid out

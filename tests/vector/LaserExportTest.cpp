@@ -220,4 +220,12 @@ TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
       << again.output;
   EXPECT_EQ(dir.Read(extra1), "von früher");
   EXPECT_NE(dir.Read("satz-1.svg"), "alte Tafel");
+
+  // Without a sheet size one file, NAME.svg; every sheet file is left over.
+  const Result plain = Export(dir.File("satz.svg"), Set("ohne.vrs", 3, ""));
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.File("satz.svg")));
+  EXPECT_NE(plain.output.find("nicht gelöscht: satz-1.svg, satz-2.svg"), std::string::npos)
+      << plain.output;
+  EXPECT_NE(plain.output.find(", " + extra2 + "\n"), std::string::npos) << plain.output;
 }
