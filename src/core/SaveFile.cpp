@@ -13,6 +13,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velkori {
 
@@ -296,11 +297,10 @@ void TakeOver(int fd, const ReplacedFile& old) {
   [[maybe_unused]] const int ignored = ::fchmod(fd, old.mode);
 }
 
-// Returns false, with the temporary file gone, when the folder lets the user
-// create files but not replace this one: a folder with the sticky bit (as
-// /tmp has) guards another user's file even when the user may write it.
-bool WriteThroughTemporary(const std::string& target, const std::optional<ReplacedFile>& old,
-                           Descriptor& file, const std::string& temporary, std::string_view bytes) {
+// Writes the complete new contents to the temporary and closes it; on a
+// failure the temporary goes.
+void FillTemporary(Descriptor& file, const std::string& temporary,
+                   const std::optional<ReplacedFile>& old, std::string_view bytes) {
   try {
     if (old) {
       TakeOver(file.Get(), *old);
@@ -308,14 +308,6 @@ bool WriteThroughTemporary(const std::string& target, const std::optional<Replac
     WriteAll(file.Get(), bytes);
     Sync(file.Get());
     file.Close();
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-      if (old && IsRefusal(errno)) {
-        ::unlink(temporary.c_str());
-        return false;
-      }
-      InOutError::ThrowFromErrno(errno);
-    }
-    return true;
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
@@ -324,24 +316,89 @@ bool WriteThroughTemporary(const std::string& target, const std::optional<Replac
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string target = FollowLinks(path);
-  const std::optional<ReplacedFile> old = Replaced(target);
-  RemoveStaleTemporaries(target);
+// One file of a save: its complete temporary, empty where no temporary can
+// stand in for it; the bytes stay for a save in place.
+struct FileSetSave::Staged {
+  std::string path; // as given
+  std::string target;
+  std::string temporary;
+  bool replacesOld = false;
+  std::string bytes;
+};
+
+FileSetSave::FileSetSave() = default;
+
+FileSetSave::~FileSetSave() {
+  for (const Staged& file : staged_) {
+    if (!file.temporary.empty()) {
+      ::unlink(file.temporary.c_str());
+    }
+  }
+}
+
+void FileSetSave::Add(const std::string& path, std::string_view bytes) {
+  Staged staged;
+  staged.path = path;
+  staged.target = FollowLinks(path);
+  staged.bytes = bytes;
+  const std::optional<ReplacedFile> old = Replaced(staged.target);
+  staged.replacesOld = old.has_value();
+  RemoveStaleTemporaries(staged.target);
   // A file with other names is written where it stands, so that every name sees the save.
   if (old && old->links > 1) {
-    WriteInPlace(target, bytes);
+    staged_.push_back(std::move(staged));
     return;
   }
   std::string temporary;
-  Descriptor file(CreateTemporaryBeside(target, temporary));
+  Descriptor file(CreateTemporaryBeside(staged.target, temporary));
   if (file.Get() < 0 && !(old && IsRefusal(errno))) {
     InOutError::ThrowFromErrno(errno);
   }
   // Where the folder refuses, the file the user may write is saved in place.
-  if (file.Get() < 0 || !WriteThroughTemporary(target, old, file, temporary, bytes)) {
-    WriteInPlace(target, bytes);
+  if (file.Get() >= 0) {
+    FillTemporary(file, temporary, old, bytes);
+    staged.temporary = temporary;
   }
+  staged_.push_back(std::move(staged));
+}
+
+void FileSetSave::Commit() {
+  // The saves in place first: they may still fail, and then nothing else has changed.
+  for (Staged& file : staged_) {
+    if (file.temporary.empty()) {
+      failedPath_ = file.path;
+      WriteInPlace(file.target, file.bytes);
+    }
+  }
+  for (Staged& file : staged_) {
+    failedPath_ = file.path;
+    if (!file.temporary.empty()) {
+      RenameOver(file);
+    }
+  }
+  failedPath_.clear();
+  staged_.clear();
+}
+
+void FileSetSave::RenameOver(Staged& file) {
+  const std::string temporary = std::exchange(file.temporary, std::string());
+  if (::rename(temporary.c_str(), file.target.c_str()) == 0) {
+    return;
+  }
+  const int err = errno;
+  ::unlink(temporary.c_str());
+  // A folder with the sticky bit (as /tmp has) guards another user's file
+  // even when the user may write it: that one is saved in place.
+  if (!(file.replacesOld && IsRefusal(err))) {
+    InOutError::ThrowFromErrno(err);
+  }
+  WriteInPlace(file.target, file.bytes);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  FileSetSave save;
+  save.Add(path, bytes);
+  save.Commit();
 }
 
 } // namespace velkori

@@ -2,6 +2,7 @@
 // Replacing a file as a user expects a save to.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velkori {
 
@@ -16,5 +17,35 @@ namespace velkori {
 // InOutError and leave the old file whole and no temporary file behind; the
 // temporaries that a killed save left for the same file go with the next save.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Several files replaced together (the sheets of one export), each as
+// WriteFileAtomically replaces one: Add writes every file's temporary whole
+// before Commit renames them all over their targets, so that a failure while
+// the files are written keeps every old file. Files that must be rewritten
+// in place (see above) are rewritten first in Commit. A failure in Commit
+// itself (a rename the system refuses) can leave the files before it new:
+// renames of several files are not one step on any file system. Temporaries
+// not committed go with the object.
+class FileSetSave {
+public:
+  FileSetSave();
+  ~FileSetSave();
+  FileSetSave(const FileSetSave&) = delete;
+  FileSetSave& operator=(const FileSetSave&) = delete;
+
+  // Raises InOutError, leaving no temporary of this file behind.
+  void Add(const std::string& path, std::string_view bytes);
+  // Raises InOutError; FailedPath then names the file.
+  void Commit();
+  // The path, as given to Add, of the file Commit failed on.
+  const std::string& FailedPath() const { return failedPath_; }
+
+private:
+  struct Staged;
+  static void RenameOver(Staged& file);
+
+  std::vector<Staged> staged_;
+  std::string failedPath_;
+};
 
 } // namespace velkori

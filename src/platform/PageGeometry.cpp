@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -121,6 +122,19 @@ TPageGeometry SetUpPdfPage(QPdfWriter& Writer, bool Landscape, int MarginMm) {
   Writer.setResolution(kPdfDotsPerInch);
   Writer.setPageLayout(PdfLayout(Landscape));
   return PdfGeometry(Writer.pageLayout(), MarginMm);
+}
+
+TPageGeometry SetUpPdfPage(QPdfWriter& Writer, TPaperSize Paper) {
+  Writer.setResolution(kPdfDotsPerInch);
+  // Described upright and turned, so that a wide sheet gets a wide page
+  // whichever way Qt would store the size.
+  const bool wide = Paper.WidthMm > Paper.HeightMm;
+  const QSizeF upright(std::min(Paper.WidthMm, Paper.HeightMm),
+                       std::max(Paper.WidthMm, Paper.HeightMm));
+  Writer.setPageLayout(
+      QPageLayout(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                  wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  return PdfGeometry(Writer.pageLayout(), 0);
 }
 
 TPageGeometry SetUpPdfPage(QPrinter& Printer, bool Landscape, int MarginMm) {

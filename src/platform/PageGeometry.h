@@ -2,6 +2,8 @@
 // Where on a page a printer can print: the printable area and the resolution.
 // The print job and the page preview set their pages up through the same
 // functions, so that the preview shows the pages as they print.
+#include "platform/PaperSize.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -24,6 +26,9 @@ TPageGeometry SetUpCupsPage(QPrinter& Printer, const QString& Name, bool Landsca
 
 // The PDF file's page: A4 at 300 dpi, printable inside MarginMm on every side.
 TPageGeometry SetUpPdfPage(QPdfWriter& Writer, bool Landscape, int MarginMm);
+// A PDF page of the given size at 300 dpi, printable to its edges: the
+// drawing keeps its own margin.
+TPageGeometry SetUpPdfPage(QPdfWriter& Writer, TPaperSize Paper);
 // The same page on a printer (the preview of the PDF file).
 TPageGeometry SetUpPdfPage(QPrinter& Printer, bool Landscape, int MarginMm);
 

@@ -65,6 +65,11 @@ void PdfFilePrinter::SetTitle(const std::string& Title) {
   title_ = Title;
 }
 
+void PdfFilePrinter::SetPaperSize(std::optional<TPaperSize> Paper) {
+  CheckNotPrinting();
+  paper_ = Paper;
+}
+
 void PdfFilePrinter::SetLandscape() {
   CheckNotPrinting();
   landscape_ = true;
@@ -91,7 +96,8 @@ void PdfFilePrinter::BeginDoc() {
   auto job = std::make_unique<Job>(fileName_);
   job->buffer.open(QIODevice::WriteOnly);
   QPdfWriter& writer = job->writer;
-  const TPageGeometry geometry = SetUpPdfPage(writer, landscape_, margin_);
+  const TPageGeometry geometry =
+      paper_ ? SetUpPdfPage(writer, *paper_) : SetUpPdfPage(writer, landscape_, margin_);
   writer.setTitle(QString::fromUtf8(title_));
   writer.setCreator(kCreator);
   job->device = std::make_unique<PagedDevicePrinter>(writer, geometry, canvas_, kName);
@@ -108,10 +114,16 @@ void PdfFilePrinter::SetLometric() {
 }
 
 int PdfFilePrinter::VertSize() {
+  if (paper_) {
+    return WholeMillimetres(paper_->HeightMm);
+  }
   return (landscape_ ? kA4ShortMm : kA4LongMm) - 2 * margin_;
 }
 
 int PdfFilePrinter::HorzSize() {
+  if (paper_) {
+    return WholeMillimetres(paper_->WidthMm);
+  }
   return (landscape_ ? kA4LongMm : kA4ShortMm) - 2 * margin_;
 }
 

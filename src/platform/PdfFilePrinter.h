@@ -5,10 +5,12 @@
 // 300 dots per inch for the title's height, vector drawing. The file is named
 // before the job begins and written whole when it ends: until then the pages
 // grow in memory, so a failed or dropped job leaves any old file as it was.
+#include "platform/PaperSize.h"
 #include "platform/Printer.h"
 #include "platform/QtCanvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
   void SetFileName(const std::string& FileName) { fileName_ = FileName; }
   const std::string& FileName() const { return fileName_; }
   int MarginMm() const { return margin_; }
+  // Pages of this size for the next jobs, printable to their edges (no
+  // margin, orientation by the size); none: A4 as above.
+  void SetPaperSize(std::optional<TPaperSize> Paper);
 
   // One entry, "PDF-Datei", always there and always the current one.
   std::vector<std::string> Printers() override;
@@ -64,6 +69,7 @@ private:
   std::string fileName_;
   std::string title_;
   bool landscape_ = false;
+  std::optional<TPaperSize> paper_;
   QtCanvas canvas_;
   std::unique_ptr<Job> job_;
 };

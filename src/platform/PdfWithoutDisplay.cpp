@@ -31,7 +31,7 @@ void KeepOnlyGraveMessages(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-void PrintToPdfFileWithoutDisplay(const std::string& fileName,
+void PrintToPdfFileWithoutDisplay(const std::string& fileName, std::optional<TPaperSize> paper,
                                   const std::function<void(TPrinter&)>& print) {
   std::unique_ptr<QGuiApplication> application;
   if (QCoreApplication::instance() == nullptr) {
@@ -40,6 +40,7 @@ void PrintToPdfFileWithoutDisplay(const std::string& fileName,
   }
   PdfFilePrinter printer;
   printer.SetFileName(fileName);
+  printer.SetPaperSize(paper);
   print(printer);
 }
 

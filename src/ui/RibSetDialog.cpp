@@ -13,6 +13,7 @@
 #include "vector/HeadlessExport.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
+#include "vector/SheetPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -418,11 +419,20 @@ void TRibSetDialog::ExportFile(const std::string& path) {
   }
   velkori::PdfFilePrinter pdf;
   pdf.SetFileName(path);
-  TPrintJobOptions options;
-  options.Texts = velkori::GermanPageTexts();
+  const std::string title = std::filesystem::path(PathForNames()).filename();
+  const rs::LaserSettings& laser = set.design.laser;
   try {
-    velkori::vec::PrintRibSet(pdf, set.ribs, std::filesystem::path(PathForNames()).filename(),
-                              options);
+    if (laser.Nests()) {
+      // One page a sheet at 1:1, as the SVG and DXF sheet files.
+      const velkori::vec::ExportLayout layout = velkori::vec::LayOutForExport(set);
+      pdf.SetPaperSize(velkori::vec::SheetPaper(laser));
+      velkori::vec::PrintSheetPages(pdf, layout.drawings, laser.sheetHeight, title);
+      Laser->ShowReport(velkori::vec::SummaryLines(layout.summary, laser));
+      return;
+    }
+    TPrintJobOptions options;
+    options.Texts = velkori::GermanPageTexts();
+    velkori::vec::PrintRibSet(pdf, set.ribs, title, options);
   } catch (const velkori::InOutError& error) {
     throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
   }

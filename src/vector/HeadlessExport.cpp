@@ -5,23 +5,34 @@
 #include "ribset/RibSet.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
+#include "vector/SheetPages.h"
 
 #include <filesystem>
 
 namespace velkori::vec {
 namespace {
 
-void ExportPdf(const ribset::RibSet& set, const std::string& output, const std::string& ribSetPath,
-               const HeadlessPdf& pdf) {
+// Returns what to tell: the sheets used when the set is nested, else nothing.
+std::vector<std::string> ExportPdf(const ribset::RibSet& set, const std::string& output,
+                                   const std::string& ribSetPath, const HeadlessPdf& pdf) {
   if (!pdf.target)
     throw AppError(output + ": PDF-Ausgabe ist hier nicht möglich; möglich sind .svg und .dxf.");
   const std::string title = std::filesystem::path(ribSetPath).filename().string();
   try {
-    pdf.target(output, [&](TPrinter& printer) {
+    const ribset::LaserSettings& laser = set.design.laser;
+    if (laser.Nests()) {
+      const ExportLayout layout = LayOutForExport(set);
+      pdf.target(output, SheetPaper(laser), [&](TPrinter& printer) {
+        PrintSheetPages(printer, layout.drawings, laser.sheetHeight, title);
+      });
+      return SummaryLines(layout.summary, laser);
+    }
+    pdf.target(output, std::nullopt, [&](TPrinter& printer) {
       TPrintJobOptions options;
       options.Texts = pdf.texts;
       PrintRibSet(printer, set.ribs, title, options);
     });
+    return {};
   } catch (const InOutError& error) {
     throw InOutError(error.Code(), output + ": " + error.what()); // say which file
   }
@@ -38,12 +49,11 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const HeadlessPdf& pdf) {
   try {
     const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
-    if (IsPdfName(output)) {
-      ExportPdf(set, output, ribSetPath, pdf);
-    } else {
-      for (const std::string& line : SummaryLines(ExportRibSet(set, output), set.design.laser))
-        errors << "velkori: " << line << '\n';
-    }
+    const std::vector<std::string> lines =
+        IsPdfName(output) ? ExportPdf(set, output, ribSetPath, pdf)
+                          : SummaryLines(ExportRibSet(set, output), set.design.laser);
+    for (const std::string& line : lines)
+      errors << "velkori: " << line << '\n';
     return 0;
   } catch (const AppError& error) {
     errors << "velkori: " << error.what() << '\n';

@@ -7,6 +7,8 @@
 #include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
 
+#include <filesystem>
+
 namespace velkori::vec {
 namespace {
 
@@ -64,6 +66,13 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
         std::to_string(summary.sheetLowerBound) +
         (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
   lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
+  if (!summary.leftOver.empty()) {
+    // Never deleted unasked: the user may still want them.
+    std::string names;
+    for (const std::string& path : summary.leftOver)
+      names += (names.empty() ? "" : ", ") + std::filesystem::path(path).filename().string();
+    lines.push_back("Von einem früheren Export übrig, nicht gelöscht: " + names);
+  }
   return lines;
 }
 
@@ -81,39 +90,58 @@ std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheet
   return names;
 }
 
+ExportLayout LayOutForExport(const ribset::RibSet& set) {
+  const ribset::LaserSettings& laser = set.design.laser;
+  ExportLayout layout;
+  layout.summary.notes = set.notes;
+  if (!laser.Nests()) {
+    layout.drawings.push_back(LayOutRibs(set.ribs, laser.kerf));
+    return layout;
+  }
+  const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap, laser.mayTurn};
+  const std::vector<ribset::NestPart> parts = NestPartsOf(set);
+  const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
+  layout.drawings = LayOutSheets(set, parts, nesting, layout.summary.notes);
+  layout.summary.sheets = nesting.sheets;
+  layout.summary.sheetUse = nesting.SheetUse(options);
+  layout.summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);
+  return layout;
+}
+
+std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int sheets) {
+  std::vector<std::string> left;
+  for (int k = sheets + 1;; ++k) {
+    const std::string name = SheetFileNames(outputPath, k).back();
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, error)))
+      return left;
+    left.push_back(name);
+  }
+}
+
 ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
-  const ribset::LaserSettings& laser = set.design.laser;
-  ExportSummary summary;
-  summary.notes = set.notes;
-  std::vector<Drawing> drawings;
-  if (laser.Nests()) {
-    const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap,
-                                      laser.mayTurn};
-    const std::vector<ribset::NestPart> parts = NestPartsOf(set);
-    const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
-    drawings = LayOutSheets(set, parts, nesting, summary.notes);
-    summary.sheets = nesting.sheets;
-    summary.sheetUse = nesting.SheetUse(options);
-    summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);
-  } else {
-    drawings.push_back(LayOutRibs(set.ribs, laser.kerf));
-  }
-  // Every file's bytes before the first is written.
-  std::vector<std::string> bytes;
-  for (const Drawing& drawing : drawings)
-    bytes.push_back(writer->Write(drawing));
+  ExportLayout layout = LayOutForExport(set);
+  ExportSummary& summary = layout.summary;
   summary.files = SheetFileNames(outputPath, summary.sheets);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  // Every file complete beside its target before the first replaces one.
+  FileSetSave save;
+  for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
     try {
-      WriteFileAtomically(summary.files[i], bytes[i]);
+      save.Add(summary.files[i], writer->Write(layout.drawings[i]));
     } catch (const InOutError& error) {
       throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
     }
   }
-  return summary;
+  try {
+    save.Commit();
+  } catch (const InOutError& error) {
+    throw InOutError(error.Code(), save.FailedPath() + ": " + error.what());
+  }
+  summary.leftOver = LeftOverSheetFiles(outputPath, summary.sheets);
+  return std::move(summary);
 }
 
 } // namespace velkori::vec

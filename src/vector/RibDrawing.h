@@ -30,10 +30,21 @@ struct ExportSummary {
   int sheetLowerBound = 0;        // total part area / sheet area, rounded up
   // Ribs with fewer lightening holes than asked, or too small for a label.
   std::vector<std::string> notes;
+  // Sheet files of an earlier export with more sheets, left in place.
+  std::vector<std::string> leftOver;
 };
 
-// The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %"
-// and the notes.
+// The drawings an export writes: one a sheet with a sheet size, else the
+// ribs laid out in order as one; and what to tell of it. Raises when the
+// set does not nest (a rib larger than the sheet).
+struct ExportLayout {
+  std::vector<Drawing> drawings;
+  ExportSummary summary; // without files
+};
+ExportLayout LayOutForExport(const ribset::RibSet& set);
+
+// The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %",
+// the notes and the sheet files left over.
 std::vector<std::string> SummaryLines(const ExportSummary& summary,
                                       const ribset::LaserSettings& laser);
 
@@ -41,11 +52,17 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
 // NAME-2.EXT, ... for the sheets with it.
 std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheets);
 
+// NAME-(sheets+1).EXT, NAME-(sheets+2).EXT, ... as long as they exist: what
+// an earlier export of more sheets left (all of them for an export without
+// sheets).
+std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int sheets);
+
 // Writes the set as SVG or DXF by the output's extension: the ribs laid out
 // in order, or with a sheet size nested on sheets, one file a sheet. Every
-// file is made in memory first and written whole or not at all; nothing is
-// written when the set does not nest (a rib larger than the sheet). Raises
-// AppError with a German message for another extension.
+// file is made in memory first, and the files are written together: a
+// failure while they are written keeps every old one (FileSetSave); nothing
+// is written when the set does not nest (a rib larger than the sheet).
+// Raises AppError with a German message for another extension.
 ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath);
 
 } // namespace velkori::vec

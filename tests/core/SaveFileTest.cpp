@@ -53,8 +53,8 @@ struct ProbeRun {
   pid_t stopped = 0;  // a probe stopped part-way, still to be killed
 };
 
-ProbeRun RunProbe(const std::string& target, const std::string& bytes,
-                  const std::vector<std::string>& failure, bool unprivileged) {
+ProbeRun RunProbeWith(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& failure, bool unprivileged) {
   int channel[2];
   EXPECT_EQ(::pipe(channel), 0);
   const pid_t child = ::fork();
@@ -75,8 +75,12 @@ ProbeRun RunProbe(const std::string& target, const std::string& bytes,
       envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    const char* args[] = {VELKORI_SAVE_PROBE, target.c_str(), bytes.c_str(), nullptr};
-    ::execve(VELKORI_SAVE_PROBE, const_cast<char* const*>(args), envp.data());
+    std::vector<const char*> args{VELKORI_SAVE_PROBE};
+    for (const std::string& argument : arguments) {
+      args.push_back(argument.c_str());
+    }
+    args.push_back(nullptr);
+    ::execve(VELKORI_SAVE_PROBE, const_cast<char* const*>(args.data()), envp.data());
     ::_exit(4);
   }
   ::close(channel[1]);
@@ -96,6 +100,11 @@ ProbeRun RunProbe(const std::string& target, const std::string& bytes,
   ::close(channel[0]);
   run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
+}
+
+ProbeRun RunProbe(const std::string& target, const std::string& bytes,
+                  const std::vector<std::string>& failure, bool unprivileged) {
+  return RunProbeWith({target, bytes}, failure, unprivileged);
 }
 
 std::set<std::string> Temporaries(const std::string& folder) {
@@ -412,4 +421,81 @@ TEST(WriteFileAtomically, NextSaveRemovesTemporariesOfKilledSaves) {
   EXPECT_EQ(Temporaries(dir.Path()).size(), 1u); // the other file's
   WriteFileAtomically(other, "saved");
   EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"other.dxf", "rib.dxf"}));
+}
+
+// The sheets of one export: every file's temporary is complete before the
+// first rename, so a failure while writing any of them keeps all old files.
+TEST(FileSetSave, FailureWhileWritingKeepsEveryOldFile) {
+  struct Case {
+    const char* row;
+    std::vector<std::string> failure;
+    const char* message;
+  } cases[] = {
+      {"the second file's write fails",
+       {"VELKORI_FAIL_CALL=write", "VELKORI_FAIL_AT=2"},
+       "I/O-Fehler 5"},
+      {"the third file's flush fails",
+       {"VELKORI_FAIL_CALL=fsync", "VELKORI_FAIL_AT=3"},
+       "I/O-Fehler 5"},
+      {"disk full at the third file",
+       {"VELKORI_FAIL_CALL=write", "VELKORI_FAIL_AT=3", "VELKORI_FAIL_ERRNO=28"},
+       "Kapazität der Diskette/Festplatte erschöpft"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    test::TempDir dir;
+    dir.Write("s-1.svg", "old 1");
+    dir.Write("s-2.svg", "old 2");
+    const ProbeRun run = RunProbeWith({"--together", dir.File("s-1.svg"), "new 1",
+                                       dir.File("s-2.svg"), "new 2", dir.File("s-3.svg"), "new 3"},
+                                      c.failure, false);
+    EXPECT_EQ(run.output, c.message);
+    EXPECT_EQ(dir.Read("s-1.svg"), "old 1");
+    EXPECT_EQ(dir.Read("s-2.svg"), "old 2");
+    EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"s-1.svg", "s-2.svg"}));
+  }
+}
+
+TEST(FileSetSave, FileThatCannotBeReplacedKeepsTheOthersOld) {
+  test::TempDir dir;
+  dir.Write("s-1.dxf", "old 1");
+  fs::create_directory(dir.File("s-2.dxf"));
+  FileSetSave save;
+  save.Add(dir.File("s-1.dxf"), "new 1");
+  EXPECT_THROW_MSG(save.Add(dir.File("s-2.dxf"), "new 2"), InOutError, "Dateizugriff verweigert");
+  EXPECT_EQ(dir.Read("s-1.dxf"), "old 1");
+  EXPECT_EQ(Temporaries(dir.Path()).size(), 1u) << "the first file's, until the save is dropped";
+}
+
+TEST(FileSetSave, DroppedSaveLeavesNoTemporary) {
+  test::TempDir dir;
+  dir.Write("s-1.dxf", "old 1");
+  {
+    FileSetSave save;
+    save.Add(dir.File("s-1.dxf"), "new 1");
+    save.Add(dir.File("s-2.dxf"), "new 2");
+  }
+  EXPECT_EQ(dir.Read("s-1.dxf"), "old 1");
+  EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"s-1.dxf"});
+}
+
+// Renames of several files are not one step: a refused rename leaves the
+// files before it new and those after it old, and no temporary behind.
+TEST(FileSetSave, CommitWritesEveryFileOrSaysWhichFailed) {
+  test::TempDir dir;
+  dir.Write("s-1.svg", "old 1");
+  dir.Write("s-2.svg", "old 2");
+  EXPECT_EQ(RunProbeWith({"--together", dir.File("s-1.svg"), "new 1", dir.File("s-2.svg"), "new 2"},
+                         {}, false)
+                .output,
+            "ok");
+  EXPECT_EQ(dir.Read("s-1.svg"), "new 1");
+  EXPECT_EQ(dir.Read("s-2.svg"), "new 2");
+  const ProbeRun run =
+      RunProbeWith({"--together", dir.File("s-1.svg"), "newer 1", dir.File("s-2.svg"), "newer 2"},
+                   {"VELKORI_FAIL_CALL=rename", "VELKORI_FAIL_AT=2"}, false);
+  EXPECT_EQ(run.output, "I/O-Fehler 5");
+  EXPECT_EQ(dir.Read("s-1.svg"), "newer 1");
+  EXPECT_EQ(dir.Read("s-2.svg"), "new 2");
+  EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"s-1.svg", "s-2.svg"}));
 }

@@ -265,6 +265,58 @@ TEST(PdfFile, WrittenWholeOrNotAtAll) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+// Pages of the caller's size (a sheet of material at 1:1): wide or tall as
+// the size says, printable to the edges, the canvas's origin at the page's
+// corner; without a size the next job is A4 again.
+TEST(PdfFile, PagesOfAGivenSizeArePrintableToTheirEdges) {
+  const TempDir folder;
+  struct Case {
+    const char* row;
+    double width, height;
+  };
+  for (const Case c : {Case{"wide", 610.5, 110}, Case{"tall", 160, 410}}) {
+    SCOPED_TRACE(c.row);
+    PdfFilePrinter printer;
+    printer.SetFileName(folder.File(std::string(c.row) + ".pdf"));
+    printer.SetPaperSize(velkori::TPaperSize{c.width, c.height});
+    EXPECT_EQ(printer.HorzSize(), int(c.width));
+    EXPECT_EQ(printer.VertSize(), int(c.height));
+    printer.BeginDoc();
+    EXPECT_THROW(printer.SetPaperSize(std::nullopt), velkori::PrinterError);
+    printer.SetLometric();
+    printer.Canvas().MoveTo(0, 0);
+    printer.Canvas().LineTo(1000, -500);
+    printer.NewPage();
+    printer.Canvas().MoveTo(0, 0);
+    printer.Canvas().LineTo(int(c.width * 10), -int(c.height * 10));
+    printer.EndDoc();
+    const std::vector<PdfPageLines> pages = ReadPdfLines(printer.FileName());
+    ASSERT_EQ(pages.size(), 2u);
+    for (const PdfPageLines& page : pages) {
+      // Qt gives the page whole points.
+      EXPECT_NEAR(page.WidthMm, c.width, 25.4 / 72 / 2);
+      EXPECT_NEAR(page.HeightMm, c.height, 25.4 / 72 / 2);
+      ASSERT_EQ(page.Lines.size(), 1u);
+      EXPECT_NEAR(page.Lines[0].X1, 0, kToleranceMm);
+      EXPECT_NEAR(page.Lines[0].Y1, 0, kToleranceMm);
+    }
+    EXPECT_NEAR(pages[0].Lines[0].X2, 100, kToleranceMm);
+    EXPECT_NEAR(pages[0].Lines[0].Y2, 50, kToleranceMm);
+    EXPECT_NEAR(pages[1].Lines[0].X2, int(c.width * 10) / 10.0, kToleranceMm);
+    EXPECT_NEAR(pages[1].Lines[0].Y2, c.height, kToleranceMm);
+
+    printer.SetPaperSize(std::nullopt);
+    printer.SetLandscape();
+    EXPECT_EQ(printer.HorzSize(), 277);
+    EXPECT_EQ(printer.VertSize(), 190);
+    printer.BeginDoc();
+    printer.EndDoc();
+    const PdfInfo info = ReadPdfInfo(printer.FileName());
+    EXPECT_NEAR(info.WidthPt, 842, 1);
+    EXPECT_NEAR(info.HeightPt, 595, 1);
+  }
+}
+
 TEST(PagedPrint, PagesOfTheMarginsPrinterStayInItsPrintableArea) {
   // 1000 mm on the printer with margins: 272 x 193 mm printable, four pages.
   QtPrinter printer;

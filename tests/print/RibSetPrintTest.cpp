@@ -10,6 +10,7 @@
 #include "support/PrintRequests.h"
 #include "support/TempDir.h"
 #include "vector/RibPages.h"
+#include "vector/SheetPages.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 
 using namespace velkori;
@@ -179,6 +181,53 @@ int ExportWithoutDisplay(const std::string& output, const std::string& input, st
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The closed contours on the layer "Schnitt" of a DXF sheet file, in its
+// order, read back by Debian's ezdxf (mm, y up, the sheet's frame).
+std::vector<geo::Path> DxfCutContours(const std::string& dxf) {
+  int status = 0;
+  const std::string listing = Run(
+      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + dxf + "'", status);
+  EXPECT_EQ(status, 0) << listing;
+  std::vector<geo::Path> contours;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string kind, layer;
+    int closed = 0;
+    std::size_t count = 0;
+    if (!(in >> kind >> layer >> closed >> count) || kind != "POLY" || layer != "Schnitt")
+      continue;
+    geo::Path path(count);
+    for (geo::Point& p : path)
+      in >> p.x >> p.y;
+    contours.push_back(path);
+  }
+  return contours;
+}
+
+// The rings drawn with the heavier pen on one page, in the order drawn, in
+// the sheet's frame: the page's strokes (mm from its top-left, y down) less
+// the margin round the sheet, y turned up.
+std::vector<geo::Path> SheetRings(const PdfPageStrokes& page, double sheetHeight) {
+  std::vector<geo::Path> rings;
+  for (geo::Path ring : HeavyRings({page})) {
+    for (geo::Point& p : ring) // HeavyRings gives (x, -y down)
+      p = {p.x - vec::kSheetPageMargin, sheetHeight + vec::kSheetPageMargin + p.y};
+    rings.push_back(ring);
+  }
+  return rings;
+}
+
+// How far the two rings stray from each other, where they lie.
+double Distance(const geo::Path& a, const geo::Path& b) {
+  double worst = 0;
+  for (geo::Point p : a)
+    worst = std::max(worst, geo::DistanceToPath(p, b, true));
+  for (geo::Point p : b)
+    worst = std::max(worst, geo::DistanceToPath(p, a, true));
+  return worst;
+}
+
 } // namespace
 
 // Eight ribs in a PDF file: numbered pages with their check bars, every
@@ -307,4 +356,63 @@ TEST_F(RibSetPrint, HeadlessExportOfBadInputWritesNothing) {
   const std::size_t files =
       std::size_t(std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
   EXPECT_EQ(files, 6u) << "two profiles, three sets and the old file, nothing besides";
+}
+
+// A nested set exported as PDF: one page a sheet, each the sheet's size and
+// the margin the SVG files keep (Qt writes the page in whole points), and
+// on every page the sheet's cut contours, kerf and holes included, where
+// the DXF sheet file of the same export has them, to within 0.1 mm (the
+// page's grid is 0.1 mm). The sheets used are told on stderr as for DXF.
+TEST_F(RibSetPrint, NestedSetExportsOnePdfPagePerSheetAtFullSize) {
+  constexpr double kWidth = 300, kHeight = 80;
+  const std::string vrs =
+      WriteSet("tafel.vrs", SetText("14", "200", "120") + "[Laser]\r\nSchnittbreite=0,3\r\n"
+                                                          "Tafelbreite=300\r\nTafelhoehe=80\r\n"
+                                                          "Abstand=3\r\n[Erleichterung]\r\n"
+                                                          "Anzahl=2\r\nSteg=3\r\n");
+  std::string pdfErrors, dxfErrors;
+  ASSERT_EQ(ExportWithoutDisplay(folder.File("tafel.pdf"), vrs, pdfErrors), 0) << pdfErrors;
+  ASSERT_EQ(ExportWithoutDisplay(folder.File("tafel.dxf"), vrs, dxfErrors), 0) << dxfErrors;
+  EXPECT_EQ(pdfErrors, dxfErrors);
+  const int sheets = std::atoi(pdfErrors.substr(std::string("velkori: ").size()).c_str());
+  ASSERT_GE(sheets, 2) << pdfErrors;
+  EXPECT_FALSE(std::filesystem::exists(folder.File("tafel-1.pdf")));
+
+  const std::string pdf = folder.File("tafel.pdf");
+  EXPECT_EQ(ReadPdfInfo(pdf).Pages, sheets);
+  const std::vector<PdfPageStrokes> pages = ReadPdfStrokes(pdf);
+  ASSERT_EQ(pages.size(), std::size_t(sheets));
+  const double halfPoint = 25.4 / 72 / 2;
+  for (int k = 0; k < sheets; ++k) {
+    SCOPED_TRACE("sheet " + std::to_string(k + 1));
+    const PdfPageStrokes& page = pages[std::size_t(k)];
+    EXPECT_NEAR(page.WidthMm, kWidth + 2 * vec::kSheetPageMargin, halfPoint);
+    EXPECT_NEAR(page.HeightMm, kHeight + 2 * vec::kSheetPageMargin, halfPoint);
+    const std::vector<geo::Path> rings = SheetRings(page, kHeight);
+    const std::vector<geo::Path> contours =
+        DxfCutContours(folder.File("tafel-" + std::to_string(k + 1) + ".dxf"));
+    ASSERT_EQ(rings.size(), contours.size());
+    ASSERT_GT(contours.size(), 3u);
+    for (std::size_t i = 0; i < rings.size(); ++i)
+      EXPECT_LT(Distance(rings[i], contours[i]), 0.1) << "contour " << i;
+    // The sheet's outline with the thin pen, its corners where the sheet's are.
+    bool outline[4] = {};
+    for (const PdfStroke& s : page.Strokes) {
+      const geo::Point a{s.Line.X1 - vec::kSheetPageMargin,
+                         kHeight + vec::kSheetPageMargin - s.Line.Y1};
+      const geo::Point b{s.Line.X2 - vec::kSheetPageMargin,
+                         kHeight + vec::kSheetPageMargin - s.Line.Y2};
+      const geo::Point corners[4] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+      for (int c = 0; c < 4; ++c)
+        outline[c] =
+            outline[c] ||
+            (geo::Distance(a, corners[c]) < 0.01 &&
+             geo::Distance(b, corners[(c + 1) % 4]) < 0.01) ||
+            (geo::Distance(b, corners[c]) < 0.01 && geo::Distance(a, corners[(c + 1) % 4]) < 0.01);
+    }
+    EXPECT_TRUE(outline[0] && outline[1] && outline[2] && outline[3]);
+  }
+  const std::string facts = RunCommand("pdfinfo", {pdf});
+  EXPECT_TRUE(std::regex_search(facts, std::regex("(^|\n)Title: +Rippensatz - tafel\\.vrs\n")))
+      << facts;
 }

@@ -3,6 +3,7 @@
 // and the sheets an export used.
 #include "FormFixture.h"
 #include "FormTest.h"
+#include "PdfTools.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
 
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
   void fieldsComeFromTheFileAndGoBackIntoIt();
   void tooManyHolesAreSaidForTheChosenRib();
   void exportTellsTheSheetsUsed();
+  void pdfExportHasOnePagePerSheet();
 };
 
 void TestRibSetLaser::fieldsComeFromTheFileAndGoBackIntoIt() {
@@ -101,6 +104,31 @@ void TestRibSetLaser::exportTellsTheSheetsUsed() {
     QVERIFY(std::filesystem::exists(
         fixture.Folder().File("work/rippen-" + std::to_string(i) + ".svg")));
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/rippen.svg")));
+}
+
+// The dialog's PDF of a nested set: one file, a page a sheet of 400 x 80 mm
+// with 5 mm round it (in whole points), the same report as for SVG.
+void TestRibSetLaser::pdfExportHasOnePagePerSheet() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write("work/satz.vrs", kSet);
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.show();
+  dialog.OpenFile(path);
+  dialog.ExportFile(fixture.Folder().File("work/rippen.svg"));
+  const QString svgReport = dialog.Laser->Report->text();
+  dialog.Laser->ShowReport({});
+  const std::string pdf = fixture.Folder().File("work/rippen.pdf");
+  dialog.ExportFile(pdf);
+  QCOMPARE(dialog.Laser->Report->text(), svgReport);
+  const int sheets = svgReport.section(QLatin1Char(' '), 0, 0).toInt();
+  const velkori::test::PdfInfo info = velkori::test::ReadPdfInfo(pdf);
+  QCOMPARE(info.Pages, sheets);
+  const double pointsPerMm = 72 / 25.4;
+  QVERIFY2(std::abs(info.WidthPt - 410 * pointsPerMm) < 0.5,
+           qPrintable(QString::number(info.WidthPt)));
+  QVERIFY2(std::abs(info.HeightPt - 90 * pointsPerMm) < 0.5,
+           qPrintable(QString::number(info.HeightPt)));
+  QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/rippen-1.pdf")));
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetLaser)

@@ -182,3 +182,50 @@ TEST_F(LaserExport, ARibTooSmallForItsLabelIsNamed) {
   EXPECT_EQ(result.output.find("Rippe 2:"), std::string::npos) << "the 60 mm rib has room";
   EXPECT_TRUE(std::filesystem::exists(dir.File("klein-1.dxf")));
 }
+
+// The sheet files of one export are written together: when one of them
+// cannot be written (here a folder in its place), the others keep their old
+// bytes and no temporary is left. Files of an earlier export with more
+// sheets stay, and the export says which.
+TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
+  const std::string set =
+      Set("satz.vrs", 30, "[Laser]\r\nTafelbreite=600\r\nTafelhoehe=100\r\nAbstand=2\r\n");
+  const Result first = Export(dir.File("satz.svg"), set);
+  ASSERT_EQ(first.status, 0) << first.output;
+  const int sheets = int(Figure(first.output, "velkori:"));
+  ASSERT_GE(sheets, 2) << first.output;
+  EXPECT_EQ(first.output.find("übrig"), std::string::npos) << first.output;
+
+  dir.Write("satz-1.svg", "alte Tafel");
+  std::filesystem::remove(dir.File("satz-2.svg"));
+  std::filesystem::create_directory(dir.File("satz-2.svg"));
+  const Result refused = Export(dir.File("satz.svg"), set);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("satz-2.svg: Dateizugriff verweigert"), std::string::npos)
+      << refused.output;
+  EXPECT_EQ(dir.Read("satz-1.svg"), "alte Tafel");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_NE(entry.path().filename().string().rfind(".velkori-", 0), 0u) << entry.path();
+
+  std::filesystem::remove(dir.File("satz-2.svg"));
+  const std::string extra1 = "satz-" + std::to_string(sheets + 1) + ".svg";
+  const std::string extra2 = "satz-" + std::to_string(sheets + 2) + ".svg";
+  dir.Write(extra1, "von früher");
+  dir.Write(extra2, "von früher");
+  const Result again = Export(dir.File("satz.svg"), set);
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_NE(again.output.find("velkori: Von einem früheren Export übrig, nicht gelöscht: " +
+                              extra1 + ", " + extra2 + "\n"),
+            std::string::npos)
+      << again.output;
+  EXPECT_EQ(dir.Read(extra1), "von früher");
+  EXPECT_NE(dir.Read("satz-1.svg"), "alte Tafel");
+
+  // Without a sheet size one file, NAME.svg; every sheet file is left over.
+  const Result plain = Export(dir.File("satz.svg"), Set("ohne.vrs", 3, ""));
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.File("satz.svg")));
+  EXPECT_NE(plain.output.find("nicht gelöscht: satz-1.svg, satz-2.svg"), std::string::npos)
+      << plain.output;
+  EXPECT_NE(plain.output.find(", " + extra2 + "\n"), std::string::npos) << plain.output;
+}
