@@ -1,6 +1,7 @@
 // Times the drawing of one printed sheet (outline, skin lines, reference
 // marks) of a 200-point rib, on a canvas that records every call and on one
 // that does nothing. Prints the mean time per sheet.
+#include "drawing/MeasuringCanvas.h"
 #include "drawing/Sheet.h"
 #include "drawing/SkinLines.h"
 #include "support/MakeProfil.h"
@@ -15,24 +16,6 @@
 #include <vector>
 
 namespace {
-
-using velkori::TCanvas;
-
-class NullCanvas : public TCanvas {
-public:
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  void Rectangle(int, int, int, int) override {}
-  void SetPenStyle(velkori::TPenStyle) override {}
-  void SetPenColor(velkori::TColor) override {}
-  void SetPenWidth(int) override {}
-  void SetBrushStyle(velkori::TBrushStyle) override {}
-  void SetBrushColor(velkori::TColor) override {}
-  void SetFontName(const std::string&) override {}
-  void SetFontSize(int) override {}
-  velkori::TTextSize TextExtent(const std::string&) override { return {}; }
-};
 
 struct Figures {
   double MeanMicros; // over all runs
@@ -77,7 +60,7 @@ int main(int argc, char** argv) {
   std::printf("profile: %d points; one sheet: %zu canvas calls, %zu segments\n", P.Count,
               recording.Entries().size(), recording.Segments().size());
 
-  NullCanvas null;
+  TMeasuringCanvas null; // draws nothing
   Report("DrawSheet, canvas doing nothing", Rounds, Runs,
          Time(Rounds, Runs, [&] { DrawSheet(null, P, V); }));
   Report("DrawSkinLines, canvas doing nothing", Rounds, Runs, Time(Rounds, Runs, [&] {
