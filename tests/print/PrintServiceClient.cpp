@@ -62,7 +62,7 @@ JobRecord WaitForFinishedJob(const std::string& Title, std::chrono::seconds Time
 }
 
 std::string OutputPdf(int JobId) {
-  // cups-pdf is set up to put "job_<id>-" before every file name.
+  // The PDF printer's backend puts "job_<id>-" before every file name.
   const std::string prefix = "job_" + std::to_string(JobId) + "-";
   for (const auto& entry : std::filesystem::directory_iterator(PrintServiceFolder() + "/pdf")) {
     const std::string name = entry.path().filename().string();
