@@ -16,6 +16,9 @@
 # found in <folder>/bin: links to the system's filters and helpers, and our
 # own PDF backend (pdf-backend.sh beside this script), which needs neither
 # root nor settings in /etc/cups.
+set -eu
+umask 022
+
 usage() {
   echo "usage: $0 start <folder> [empty] | stop <folder>" >&2
   exit 2
@@ -76,7 +79,7 @@ write_config() {
   chgrp "$run_group" "$folder/spool" "$folder/spool/tmp"
   chmod 0710 "$folder/spool"
   chmod 1770 "$folder/spool/tmp"
-  # Readers of any user take the PDFs (the installed-package test prints as nobody).
+  # The backend writes the PDFs as $run_user.
   chmod 1777 "$folder/pdf"
   write_programs
 
