@@ -12,6 +12,12 @@
 
 namespace velkori::test {
 
+namespace {
+// By their full names: /usr/sbin is often not in an ordinary user's PATH.
+const std::string kLpadmin = "/usr/sbin/lpadmin";
+const std::string kCupsReject = "/usr/sbin/cupsreject";
+} // namespace
+
 std::string PrintServiceFolder() {
   const char* folder = std::getenv("VELKORI_PRINT_SERVICE");
   if (folder == nullptr || *folder == '\0') {
@@ -93,8 +99,8 @@ ScratchPrinter::ScratchPrinter(const std::string& Name) : name_(Name) {
     throw std::logic_error("printers are only changed on the scratch scheduler");
   }
   // Its jobs would go nowhere (the discard port); the tests never let one start.
-  RunCommand("lpadmin", {"-p", name_, "-E", "-v", "socket://127.0.0.1:9", "-P",
-                         "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
+  RunCommand(kLpadmin, {"-p", name_, "-E", "-v", "socket://127.0.0.1:9", "-P",
+                        "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
   installed_ = true;
 }
 
@@ -109,12 +115,12 @@ ScratchPrinter::~ScratchPrinter() {
 void ScratchPrinter::Remove() {
   if (installed_) {
     installed_ = false;
-    RunCommand("lpadmin", {"-x", name_});
+    RunCommand(kLpadmin, {"-x", name_});
   }
 }
 
 void ScratchPrinter::RejectJobs() {
-  RunCommand("cupsreject", {name_});
+  RunCommand(kCupsReject, {name_});
 }
 
 } // namespace velkori::test

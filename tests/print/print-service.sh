@@ -44,6 +44,9 @@ else
 fi
 
 export CUPS_SERVER="$folder/cups.sock"
+# The administration commands live in /usr/sbin, which an ordinary user's
+# PATH often leaves out.
+PATH="$PATH:/usr/sbin"
 
 # A folder this script made (or an empty one): the only kind it removes.
 is_service_folder() {
@@ -176,7 +179,10 @@ start)
   echo $! >"$folder/cupsd.pid"
   wait_until_running
   if [ "$variant" != empty ]; then
+    # Its messages go to a log, shown when a printer cannot be added.
+    trap 'cat "$folder/log/lpadmin.log" >&2' EXIT
     add_printers 2>>"$folder/log/lpadmin.log"
+    trap - EXIT
   fi
   lpstat -p -d || true
   ;;
