@@ -164,8 +164,8 @@ add_printers() {
   # 5 mm (left), 10 mm (bottom), 12 mm (right) and 15 mm (top) on the A4 sheet.
   sed -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "14.17 28.35 560.98 799.48"|' \
     "$ppd" >"$folder/margins.ppd"
-  lpadmin -p Velkori-Margins -E -v "velkori-pdf:$folder/pdf" -P "$folder/margins.ppd" -o PageSize=A4 \
-    -o "$renderer"
+  lpadmin -p Velkori-Margins -E -v "velkori-pdf:$folder/pdf" -P "$folder/margins.ppd" \
+    -o PageSize=A4 -o "$renderer"
   lpadmin -d Velkori-PDF
 }
 
