@@ -20,7 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev googletest
   xvfb xauth xdotool x11-utils openbox fonts-dejavu-core fonts-urw-base35
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups cups-client printer-driver-cups-pdf ghostscript poppler-utils
   python3 python3-ezdxf python3-pdfminer python3-shapely
   lintian desktop-file-utils appstream shared-mime-info
 )

@@ -4,7 +4,7 @@
 #
 #   velkori_requires_print_service(<test> [EMPTY | SCRATCH])
 #
-# Default: two printers, "Velkori-PDF" (the default; a cups-pdf queue whose
+# Default: two printers, "Velkori-PDF" (the default; an A4 PDF printer whose
 # PDFs land in $VELKORI_PRINT_SERVICE/pdf) and "Velkori-Margins" (the same
 # output with margins of 5, 10, 12 and 15 mm on the left, bottom, right and
 # top of the A4 sheet). EMPTY: a scheduler without any printer. SCRATCH: the
@@ -28,26 +28,13 @@ function(_velkori_add_print_service fixture folder variant)
     FIXTURES_CLEANUP ${fixture} LABELS print TIMEOUT 60)
 endfunction()
 
-# The scheduler needs root: cupsd drops to lp itself, and cups-pdf reads its
-# settings only from /etc/cups. For an ordinary user the tests that need it
-# are disabled (CTest lists them as "Disabled", and they fail nothing).
-execute_process(COMMAND id -u OUTPUT_VARIABLE _velkori_uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(_velkori_uid STREQUAL "0")
-  set(_velkori_print_service ON CACHE INTERNAL "")
-  _velkori_add_print_service(cups "${_velkori_print_root}-full" full)
-  _velkori_add_print_service(cups_empty "${_velkori_print_root}-empty" empty)
-  _velkori_add_print_service(cups_scratch "${_velkori_print_root}-scratch" full)
-else()
-  set(_velkori_print_service OFF CACHE INTERNAL "")
-  message(STATUS "Not root: the tests that need the test print service are disabled "
-                 "(its scheduler needs root; run ctest as root, or scripts/test.sh, for them)")
-endif()
+# The scheduler runs for any user (see print-service.sh), so a plain build
+# by an ordinary user runs these tests too.
+_velkori_add_print_service(cups "${_velkori_print_root}-full" full)
+_velkori_add_print_service(cups_empty "${_velkori_print_root}-empty" empty)
+_velkori_add_print_service(cups_scratch "${_velkori_print_root}-scratch" full)
 
 function(velkori_requires_print_service test)
-  if(NOT _velkori_print_service)
-    set_tests_properties(${test} PROPERTIES DISABLED TRUE)
-    return()
-  endif()
   cmake_parse_arguments(ARG "EMPTY;SCRATCH" "" "" ${ARGN})
   if(ARG_EMPTY)
     set(fixture cups_empty)

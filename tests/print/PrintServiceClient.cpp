@@ -12,6 +12,12 @@
 
 namespace velkori::test {
 
+namespace {
+// By their full names: /usr/sbin is often not in an ordinary user's PATH.
+const std::string kLpadmin = "/usr/sbin/lpadmin";
+const std::string kCupsReject = "/usr/sbin/cupsreject";
+} // namespace
+
 std::string PrintServiceFolder() {
   const char* folder = std::getenv("VELKORI_PRINT_SERVICE");
   if (folder == nullptr || *folder == '\0') {
@@ -62,7 +68,7 @@ JobRecord WaitForFinishedJob(const std::string& Title, std::chrono::seconds Time
 }
 
 std::string OutputPdf(int JobId) {
-  // cups-pdf is set up to put "job_<id>-" before every file name.
+  // The PDF printer's backend puts "job_<id>-" before every file name.
   const std::string prefix = "job_" + std::to_string(JobId) + "-";
   for (const auto& entry : std::filesystem::directory_iterator(PrintServiceFolder() + "/pdf")) {
     const std::string name = entry.path().filename().string();
@@ -93,8 +99,8 @@ ScratchPrinter::ScratchPrinter(const std::string& Name) : name_(Name) {
     throw std::logic_error("printers are only changed on the scratch scheduler");
   }
   // Its jobs would go nowhere (the discard port); the tests never let one start.
-  RunCommand("lpadmin", {"-p", name_, "-E", "-v", "socket://127.0.0.1:9", "-P",
-                         "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
+  RunCommand(kLpadmin, {"-p", name_, "-E", "-v", "socket://127.0.0.1:9", "-P",
+                        "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
   installed_ = true;
 }
 
@@ -109,12 +115,12 @@ ScratchPrinter::~ScratchPrinter() {
 void ScratchPrinter::Remove() {
   if (installed_) {
     installed_ = false;
-    RunCommand("lpadmin", {"-x", name_});
+    RunCommand(kLpadmin, {"-x", name_});
   }
 }
 
 void ScratchPrinter::RejectJobs() {
-  RunCommand("cupsreject", {name_});
+  RunCommand(kCupsReject, {name_});
 }
 
 } // namespace velkori::test

@@ -25,7 +25,7 @@ std::optional<JobRecord> FindJob(const std::string& Title);
 // Waits until the job of that title has finished; raises after Timeout.
 JobRecord WaitForFinishedJob(const std::string& Title,
                              std::chrono::seconds Timeout = std::chrono::seconds(90));
-// The PDF that the cups-pdf printers wrote for a job; raises when there is none.
+// The PDF that the PDF printers wrote for a job; raises when there is none.
 std::string OutputPdf(int JobId);
 
 // Runs a command with the test's environment; returns its standard output and

@@ -6,12 +6,18 @@
 #
 # Everything lives in <folder>: configuration, spool, cache, state, logs, the
 # socket <folder>/cups.sock and the PDF printer's output <folder>/pdf. The
-# full configuration has two printers, "Velkori-PDF" (the default, a cups-pdf
-# queue writing into <folder>/pdf) and "Velkori-Margins" (the same output, but
-# margins of 5, 10, 12 and 15 mm on the left, bottom, right and top of the A4
-# sheet); "empty" starts one without any printer. cups-pdf only reads its settings from /etc/cups, so a
-# queue's settings go to /etc/cups/cups-pdf-<tag>.conf, removed on stop.
+# full configuration has two printers, "Velkori-PDF" (the default, an A4 PDF
+# printer writing into <folder>/pdf) and "Velkori-Margins" (the same output,
+# but margins of 5, 10, 12 and 15 mm on the left, bottom, right and top of the
+# A4 sheet); "empty" starts one without any printer.
+#
+# It runs for any user. The scheduler runs as the user who starts it (as root
+# it drops to lp, since it refuses to run jobs as root), with its programs
+# found in <folder>/bin: links to the system's filters and helpers, and our
+# own PDF backend (pdf-backend.sh beside this script), which needs neither
+# root nor settings in /etc/cups.
 set -eu
+umask 022
 
 usage() {
   echo "usage: $0 start <folder> [empty] | stop <folder>" >&2
@@ -19,21 +25,28 @@ usage() {
 }
 
 [ $# -ge 2 ] || usage
-if [ "$(id -u)" -ne 0 ]; then
-  # cupsd drops to lp itself, and cups-pdf reads its settings only from /etc/cups.
-  echo "the test print service needs root" >&2
-  exit 1
-fi
 action=$1
 folder=$2
 variant=${3:-full}
-
-# The cups-pdf device tag: unique per folder, so parallel builds never share it.
-tag="velkori-$(printf '%s' "$folder" | md5sum | cut -c1-12)"
-pdf_conf="/etc/cups/cups-pdf-$tag.conf"
+here=$(cd "$(dirname "$0")" && pwd)
+# An A4 PostScript printer at 300 dpi: the filter chain ends in PostScript,
+# which the backend turns into the PDF.
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+system_bin=/usr/lib/cups
+
+# cupsd refuses to run jobs as root: as root they run as lp, else as the user.
+if [ "$(id -u)" -eq 0 ]; then
+  run_user=lp
+  run_group=lp
+else
+  run_user=$(id -un)
+  run_group=$(id -gn)
+fi
 
 export CUPS_SERVER="$folder/cups.sock"
+# The administration commands live in /usr/sbin, which an ordinary user's
+# PATH often leaves out.
+PATH="$PATH:/usr/sbin"
 
 # A folder this script made (or an empty one): the only kind it removes.
 is_service_folder() {
@@ -56,24 +69,26 @@ stop_service() {
       kill -KILL "$pid" 2>/dev/null || true
     fi
   fi
-  rm -f "$pdf_conf"
   rm -rf "$folder"
 }
 
 write_config() {
+  # Made afresh, never reused: mkdir fails on anything left at that name in
+  # /tmp (a folder or link someone else put there).
+  mkdir -m 0755 "$folder"
   mkdir -p "$folder/etc/ppd" "$folder/spool/tmp" "$folder/cache" "$folder/state" \
-    "$folder/log" "$folder/pdf" "$folder/tmp"
-  # The scheduler runs its filters as lp: they must reach the folder.
-  chmod 0755 "$folder"
-  chgrp lp "$folder/spool" "$folder/spool/tmp"
+    "$folder/log" "$folder/pdf" "$folder/bin/backend"
+  # The scheduler runs its filters as $run_user: they must reach the folder.
+  chgrp "$run_group" "$folder/spool" "$folder/spool/tmp"
   chmod 0710 "$folder/spool"
   chmod 1770 "$folder/spool/tmp"
-  chmod 1777 "$folder/tmp"
-  # cups-pdf writes as the job's user: the installed-package test prints as nobody.
+  # The backend writes the PDFs as $run_user.
   chmod 1777 "$folder/pdf"
+  write_programs
 
   cat >"$folder/etc/cups-files.conf" <<CONF
 ServerRoot $folder/etc
+ServerBin $folder/bin
 RequestRoot $folder/spool
 TempDir $folder/spool/tmp
 CacheDir $folder/cache
@@ -83,8 +98,8 @@ AccessLog $folder/log/access_log
 ErrorLog $folder/log/error_log
 PageLog $folder/log/page_log
 Printcap $folder/state/printcap
-User lp
-Group lp
+User $run_user
+Group $run_group
 SystemGroup root
 CONF
 
@@ -114,19 +129,17 @@ PreserveJobFiles No
 CONF
 }
 
-write_pdf_backend_config() {
-  cat >"$pdf_conf" <<CONF
-Out $folder/pdf
-AnonDirName $folder/pdf
-Spool $folder/pdf-spool
-Log $folder/log
-GSTmp $folder/tmp
-Grp lp
-Label 1
-TitlePref 1
-LowerCase 0
-UserUMask 0022
-CONF
+# The scheduler's programs: the system's filters and helpers, and as backends
+# only ours and "socket" (the scratch printers' URIs name it; they never print).
+write_programs() {
+  for part in filter daemon cgi-bin driver monitor notifier; do
+    ln -s "$system_bin/$part" "$folder/bin/$part"
+  done
+  ln -s "$system_bin/backend/socket" "$folder/bin/backend/socket"
+  # A copy owned by the scheduler's user: cupsd runs no program that another
+  # ordinary user may change.
+  cp "$here/pdf-backend.sh" "$folder/bin/backend/velkori-pdf"
+  chmod 0755 "$folder/bin/backend/velkori-pdf"
 }
 
 wait_until_running() {
@@ -143,17 +156,16 @@ wait_until_running() {
 }
 
 add_printers() {
-  write_pdf_backend_config
   # Cairo keeps the text of the page searchable; Ghostscript's PostScript
   # turns it into Type 3 glyphs that pdftotext cannot read back.
   renderer="pdftops-renderer-default=pdftocairo"
-  lpadmin -p Velkori-PDF -E -v "cups-pdf:/$tag" -P "$ppd" -o PageSize=A4 -o "$renderer"
+  lpadmin -p Velkori-PDF -E -v "velkori-pdf:$folder/pdf" -P "$ppd" -o PageSize=A4 -o "$renderer"
   # Same output, but a printable area smaller than the page, with margins of
   # 5 mm (left), 10 mm (bottom), 12 mm (right) and 15 mm (top) on the A4 sheet.
   sed -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "14.17 28.35 560.98 799.48"|' \
     "$ppd" >"$folder/margins.ppd"
-  lpadmin -p Velkori-Margins -E -v "cups-pdf:/$tag" -P "$folder/margins.ppd" -o PageSize=A4 \
-    -o "$renderer"
+  lpadmin -p Velkori-Margins -E -v "velkori-pdf:$folder/pdf" -P "$folder/margins.ppd" \
+    -o PageSize=A4 -o "$renderer"
   lpadmin -d Velkori-PDF
 }
 
@@ -167,7 +179,10 @@ start)
   echo $! >"$folder/cupsd.pid"
   wait_until_running
   if [ "$variant" != empty ]; then
+    # Its messages go to a log, shown when a printer cannot be added.
+    trap 'cat "$folder/log/lpadmin.log" >&2' EXIT
     add_printers 2>>"$folder/log/lpadmin.log"
+    trap - EXIT
   fi
   lpstat -p -d || true
   ;;
