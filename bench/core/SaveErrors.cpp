@@ -4,16 +4,16 @@
 // afterwards (old, new or broken) and the temporaries left. Judges nothing.
 // Needs root for the in-place path (the saving process becomes nobody).
 //   bench_save_errors
+#include "support/SaveProbeRun.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <pwd.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,43 +26,6 @@ std::string Read(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Runs the probe: as nobody when asked, with the failure preloaded.
-std::string Probe(const std::string& target, const std::string& bytes,
-                  const std::vector<std::string>& failure, bool asNobody) {
-  int channel[2];
-  if (::pipe(channel) != 0) {
-    return "pipe failed";
-  }
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(channel[1], STDOUT_FILENO);
-    const passwd* nobody = ::getpwnam("nobody");
-    if (asNobody && (nobody == nullptr || ::setgroups(0, nullptr) != 0 ||
-                     ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
-      ::_exit(3);
-    }
-    std::vector<std::string> env = failure;
-    env.push_back(std::string("LD_PRELOAD=") + VELKORI_FAIL_CALLS);
-    std::vector<char*> envp;
-    for (std::string& entry : env) {
-      envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const char* args[] = {VELKORI_SAVE_PROBE, target.c_str(), bytes.c_str(), nullptr};
-    ::execve(VELKORI_SAVE_PROBE, const_cast<char* const*>(args), envp.data());
-    ::_exit(4);
-  }
-  ::close(channel[1]);
-  std::string output;
-  char chunk[256];
-  for (ssize_t count = 0; (count = ::read(channel[0], chunk, sizeof chunk)) > 0;) {
-    output.append(chunk, static_cast<std::size_t>(count));
-  }
-  ::close(channel[0]);
-  ::waitpid(child, nullptr, 0);
-  return output;
 }
 
 int Temporaries(const std::string& folder) {
@@ -110,10 +73,11 @@ int main() {
         }
         const std::string newBytes(newSize, 'n');
         const std::string reported =
-            Probe(path, newBytes,
-                  {std::string("VELKORI_FAIL_CALL=") + injection.call,
-                   "VELKORI_FAIL_ERRNO=" + std::to_string(injection.error)},
-                  inPlace);
+            velkori::test::RunProbe(path, newBytes,
+                                    {std::string("VELKORI_FAIL_CALL=") + injection.call,
+                                     "VELKORI_FAIL_ERRNO=" + std::to_string(injection.error)},
+                                    inPlace)
+                .output;
         const std::string now = Read(path);
         const char* state = now == oldBytes ? "old" : now == newBytes ? "new" : "BROKEN";
         std::printf("%-22s %-10s %-7s %-46s %-7s %d\n", injection.label,

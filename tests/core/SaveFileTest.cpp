@@ -3,6 +3,7 @@
 #include "core/SaveFile.h"
 #include "core/Errors.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/SaveProbeRun.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -18,6 +19,9 @@
 #include <unistd.h>
 
 using namespace velkori;
+using velkori::test::ProbeRun;
+using velkori::test::RunProbe;
+using velkori::test::RunProbeWith;
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,68 +47,6 @@ struct stat StatOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
   return info;
-}
-
-// A save run by the probe program in a process of its own: as nobody when
-// the test runs as root, with the given VELKORI_FAIL_* settings preloaded.
-struct ProbeRun {
-  std::string output; // "ok" or the error's message
-  int signal = 0;     // what ended (or stopped) it
-  pid_t stopped = 0;  // a probe stopped part-way, still to be killed
-};
-
-ProbeRun RunProbeWith(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& failure, bool unprivileged) {
-  int channel[2];
-  EXPECT_EQ(::pipe(channel), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(channel[1], STDOUT_FILENO);
-    ::close(channel[0]);
-    const passwd* nobody = ::getpwnam("nobody");
-    if (unprivileged && ::geteuid() == 0 &&
-        (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-         ::setuid(nobody->pw_uid) != 0)) {
-      ::_exit(3);
-    }
-    std::vector<std::string> env = failure;
-    env.push_back(std::string("LD_PRELOAD=") + VELKORI_FAIL_CALLS);
-    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    std::vector<char*> envp;
-    for (std::string& entry : env) {
-      envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<const char*> args{VELKORI_SAVE_PROBE};
-    for (const std::string& argument : arguments) {
-      args.push_back(argument.c_str());
-    }
-    args.push_back(nullptr);
-    ::execve(VELKORI_SAVE_PROBE, const_cast<char* const*>(args.data()), envp.data());
-    ::_exit(4);
-  }
-  ::close(channel[1]);
-  ProbeRun run;
-  int status = 0;
-  ::waitpid(child, &status, WUNTRACED);
-  if (WIFSTOPPED(status)) {
-    run.signal = WSTOPSIG(status);
-    run.stopped = child;
-    ::close(channel[0]);
-    return run;
-  }
-  char chunk[256];
-  for (ssize_t count = 0; (count = ::read(channel[0], chunk, sizeof chunk)) > 0;) {
-    run.output.append(chunk, static_cast<std::size_t>(count));
-  }
-  ::close(channel[0]);
-  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  return run;
-}
-
-ProbeRun RunProbe(const std::string& target, const std::string& bytes,
-                  const std::vector<std::string>& failure, bool unprivileged) {
-  return RunProbeWith({target, bytes}, failure, unprivileged);
 }
 
 std::set<std::string> Temporaries(const std::string& folder) {
