@@ -15,26 +15,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The median of Runs timings of Run, in milliseconds.
-double MedianMs(int Runs, const std::function<void()>& Run) {
-  Run(); // fonts, engines and caches warmed
-  std::vector<double> times;
-  for (int i = 0; i < Runs; ++i) {
-    const auto start = Clock::now();
-    Run();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return velkori::bench::Median(times);
-}
 
 TPrintRequest Request(const char* Chord) {
   TPrintRequest r = velkori::test::DefaultRequest("Wurzelrippe 2412");
@@ -54,13 +38,13 @@ int main(int argc, char** argv) {
   std::printf("%d-point rib, A4 landscape, median of %d runs\n", int(P.Count), kRuns);
   for (const char* chord : {"200", "500", "1000", "2000"}) {
     std::size_t pages = 0;
-    const double drawMs = MedianMs(kRuns, [&] {
+    const double drawMs = velkori::bench::MedianMs(kRuns, [&] {
       velkori::test::RecordingPrinter printer;
       RunPrint(printer, P, Request(chord));
       const auto& entries = printer.Page.Entries();
       pages = 1 + std::size_t(std::count(entries.begin(), entries.end(), "NewPage"));
     });
-    const double pdfMs = MedianMs(kRuns, [&] {
+    const double pdfMs = velkori::bench::MedianMs(kRuns, [&] {
       velkori::PdfFilePrinter printer;
       printer.SetFileName(file);
       RunPrint(printer, P, Request(chord));

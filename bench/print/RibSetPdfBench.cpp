@@ -14,18 +14,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 const char* const kSet = "[Rippensatz]\r\nWurzelprofil=NACA2412.KOO\r\nRandprofil=NACA0009.DAT\r\n"
                          "Wurzeltiefe=220\r\nRandtiefe=120\r\nSpannweite=750\r\nRippen=30\r\n"
@@ -48,18 +44,6 @@ int PdfPages(const std::string& file) {
   return pages;
 }
 
-// The median of Runs timings of Run, in milliseconds, after one run to warm up.
-double MedianMs(int Runs, const std::function<void()>& Run) {
-  Run();
-  std::vector<double> times;
-  for (int i = 0; i < Runs; ++i) {
-    const auto start = Clock::now();
-    Run();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return velkori::bench::Median(times);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,8 +61,9 @@ int main(int argc, char** argv) {
 
   constexpr int kRuns = 11;
   velkori::ribset::RibSet set;
-  const double buildMs = MedianMs(kRuns, [&] { set = velkori::ribset::LoadRibSet(setFile); });
-  const double printMs = MedianMs(kRuns, [&] {
+  const double buildMs =
+      velkori::bench::MedianMs(kRuns, [&] { set = velkori::ribset::LoadRibSet(setFile); });
+  const double printMs = velkori::bench::MedianMs(kRuns, [&] {
     velkori::PdfFilePrinter printer;
     printer.SetFileName(pdf);
     TPrintJobOptions options;

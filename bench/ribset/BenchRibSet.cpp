@@ -8,12 +8,10 @@
 #include "vector/RibDrawing.h"
 #include "vector/VectorWriter.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -21,19 +19,6 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr int kRibs = 30;
-
-double MedianMilliseconds(const std::function<void()>& run) {
-  run(); // warm the caches and the file system
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  return velkori::bench::Median(times);
-}
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -64,13 +49,16 @@ int main() {
                  "[Endleiste]\r\nBreite=8\r\n");
 
   const velkori::ribset::RibSet built = velkori::ribset::LoadRibSet(set);
-  const double build = MedianMilliseconds([&] { velkori::ribset::LoadRibSet(set); });
+  const double build = velkori::bench::MedianMs(kRuns, [&] { velkori::ribset::LoadRibSet(set); });
   const velkori::vec::Drawing drawing = velkori::vec::LayOutRibs(built.ribs);
-  const double layout = MedianMilliseconds([&] { velkori::vec::LayOutRibs(built.ribs); });
-  const double svg = MedianMilliseconds(
-      [&] { velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.svg"); });
-  const double dxf = MedianMilliseconds(
-      [&] { velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.dxf"); });
+  const double layout =
+      velkori::bench::MedianMs(kRuns, [&] { velkori::vec::LayOutRibs(built.ribs); });
+  const double svg = velkori::bench::MedianMs(kRuns, [&] {
+    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.svg");
+  });
+  const double dxf = velkori::bench::MedianMs(kRuns, [&] {
+    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.dxf");
+  });
 
   std::size_t points = 0;
   for (const auto& line : drawing.lines)
