@@ -7,6 +7,7 @@
 #include "platform/PdfFilePrinter.h"
 #include "platform/QtPrinter.h"
 #include "ribset/RibSet.h"
+#include "support/Command.h"
 #include "support/PrintRequests.h"
 #include "support/TempDir.h"
 #include "vector/RibPages.h"
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace velkori;
 using namespace velkori::test;
@@ -161,33 +161,21 @@ double Mismatch(const geo::Path& ring, const geo::Path& contour) {
   return worst;
 }
 
-std::string Run(const std::string& command, int& status) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char chunk[4096];
-  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    output.append(chunk, n);
-  status = pipe ? ::pclose(pipe) : -1;
-  return output;
-}
-
 // velkori --export with no display at all; its exit code and error output.
 int ExportWithoutDisplay(const std::string& output, const std::string& input, std::string& errors) {
-  int status = 0;
-  errors =
-      Run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(VELKORI_PROGRAM) +
-              "' --export '" + output + "' '" + input + "' 2>&1 >/dev/null",
-          status);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const velkori::test::CommandResult run = velkori::test::RunCommand(
+      velkori::test::HeadlessExportCommand(VELKORI_PROGRAM, output, input) + " 2>&1 >/dev/null");
+  errors = run.output;
+  return run.exitCode;
 }
 
 // The closed contours on the layer "Schnitt" of a DXF sheet file, in its
 // order, read back by Debian's ezdxf (mm, y up, the sheet's frame).
 std::vector<geo::Path> DxfCutContours(const std::string& dxf) {
-  int status = 0;
-  const std::string listing = Run(
-      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + dxf + "'", status);
-  EXPECT_EQ(status, 0) << listing;
+  const velkori::test::CommandResult read = velkori::test::RunCommand(
+      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + dxf + "'");
+  EXPECT_EQ(read.exitCode, 0) << read.output;
+  const std::string& listing = read.output;
   std::vector<geo::Path> contours;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {

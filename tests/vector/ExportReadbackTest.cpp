@@ -1,17 +1,16 @@
 // velkori --export run as a user runs it, without a display; the files read
 // back by real readers and checked against the ribs built in this process.
 #include "ribset/RibSet.h"
+#include "support/Command.h"
 #include "support/TempDir.h"
 #include "vector/VectorWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace velkori;
 
@@ -46,35 +45,24 @@ struct Readback {
   std::vector<Item> items;
 };
 
-std::string Run(const std::string& command, int& status) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char chunk[4096];
-  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    output.append(chunk, n);
-  status = pipe ? ::pclose(pipe) : -1;
-  return output;
-}
-
 // The program with no display at all: the export must not need one.
 int Export(const std::string& output, const std::string& input, std::string& errors) {
   const std::string errorFile = output + ".stderr";
-  int status = 0;
-  Run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(VELKORI_PROGRAM) +
-          "' --export '" + output + "' '" + input + "' 2>'" + errorFile + "'",
-      status);
+  const int exitCode = velkori::test::RunCommand(
+                           velkori::test::HeadlessExportCommand(VELKORI_PROGRAM, output, input) +
+                           " 2>'" + errorFile + "'")
+                           .exitCode;
   std::ifstream in(errorFile);
   errors.assign(std::istreambuf_iterator<char>(in), {});
   std::filesystem::remove(errorFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exitCode;
 }
 
 Readback Read(const std::string& path) {
-  int status = 0;
-  const std::string output = Run(
-      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + path + "'", status);
-  EXPECT_EQ(status, 0) << "the reader failed on " << path;
-  std::istringstream lines(output);
+  const velkori::test::CommandResult read = velkori::test::RunCommand(
+      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + path + "'");
+  EXPECT_EQ(read.exitCode, 0) << "the reader failed on " << path;
+  std::istringstream lines(read.output);
   lines.imbue(std::locale::classic());
   Readback back;
   std::getline(lines, back.header);

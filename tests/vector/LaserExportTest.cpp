@@ -1,15 +1,14 @@
 // velkori --export of rib sets for the laser cutter, run as a user runs it,
 // without a display; the files read back by Debian's ezdxf and measured with
 // Debian's shapely (check_laser.py), independent of the program's geometry.
+#include "support/Command.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sys/wait.h>
 
 using namespace velkori;
 
@@ -29,31 +28,17 @@ const std::string kPanel = "[Rippensatz]\r\n"
                            "[Holm2]\r\nSeite=unten\r\nBreite=4\r\nTiefe=3\r\nAbstandWurzel=50\r\n"
                            "[Endleiste]\r\nBreite=6\r\n";
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-Result Run(const std::string& command) {
-  Result result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char chunk[4096];
-  for (std::size_t n; pipe && (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    result.output.append(chunk, n);
-  const int status = pipe ? ::pclose(pipe) : -1;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using Result = velkori::test::CommandResult;
 
 // The program with no display; what it says on stderr comes back as output.
 Result Export(const std::string& output, const std::string& input) {
-  return Run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-             std::string(VELKORI_PROGRAM) + "' --export '" + output + "' '" + input +
-             "' 2>&1 >/dev/null");
+  return velkori::test::RunCommand(
+      velkori::test::HeadlessExportCommand(VELKORI_PROGRAM, output, input) + " 2>&1 >/dev/null");
 }
 
 Result Check(const std::string& arguments) {
-  return Run("/usr/bin/python3 '" + std::string(VELKORI_CHECK_LASER_SCRIPT) + "' " + arguments);
+  return velkori::test::RunCommand("/usr/bin/python3 '" + std::string(VELKORI_CHECK_LASER_SCRIPT) +
+                                   "' " + arguments);
 }
 
 // The number after a word in the checker's or the program's output.
@@ -90,11 +75,11 @@ TEST_F(LaserExport, KerfPathLiesHalfTheKerfFromTheExactContour) {
     const std::string kerfed = Set("kerfed.vrs", 5,
                                    std::string("[Laser]\r\nSchnittbreite=") + kerf +
                                        "\r\n[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n");
-    ASSERT_EQ(Export(dir.File("exact.dxf"), exact).status, 0);
-    ASSERT_EQ(Export(dir.File("kerfed.dxf"), kerfed).status, 0);
+    ASSERT_EQ(Export(dir.File("exact.dxf"), exact).exitCode, 0);
+    ASSERT_EQ(Export(dir.File("kerfed.dxf"), kerfed).exitCode, 0);
     const Result check =
         Check("kerf '" + dir.File("kerfed.dxf") + "' '" + dir.File("exact.dxf") + "' " + kerf);
-    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.exitCode, 0) << check.output;
     EXPECT_GE(Figure(check.output, "RIBS"), 5);
     EXPECT_LT(Figure(check.output, "KERF_DEVIATION"), 0.001) << check.output;
   }
@@ -114,7 +99,7 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
         "\r\nDrehen=" + c.turn + "\r\n[Erleichterung]\r\nAnzahl=3\r\nSteg=3\r\n";
     const std::string set = Set(std::string(c.name) + ".vrs", 30, laser);
     const Result dxf = Export(dir.File(std::string(c.name) + ".dxf"), set);
-    ASSERT_EQ(dxf.status, 0) << dxf.output;
+    ASSERT_EQ(dxf.exitCode, 0) << dxf.output;
     const double sheets = Figure(dxf.output, "velkori:");
     const double lowerBound = Figure(dxf.output, "mindestens");
     ASSERT_GE(sheets, 1) << dxf.output;
@@ -131,11 +116,11 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
     EXPECT_FALSE(std::filesystem::exists(
         dir.File(std::string(c.name) + "-" + std::to_string(int(sheets) + 1) + ".dxf")));
     const Result check = Check("nest 30 " + std::to_string(c.gap) + " 3 0.2" + files);
-    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.exitCode, 0) << check.output;
     EXPECT_EQ(Figure(check.output, "PARTS"), 30) << check.output;
 
     // The SVG: the same sheets, each with its outline on the layer "Tafel".
-    ASSERT_EQ(Export(dir.File(std::string(c.name) + ".svg"), set).status, 0);
+    ASSERT_EQ(Export(dir.File(std::string(c.name) + ".svg"), set).exitCode, 0);
     for (int i = 1; i <= sheets; ++i) {
       const std::string svg = dir.Read(std::string(c.name) + "-" + std::to_string(i) + ".svg");
       EXPECT_NE(svg.find("inkscape:label=\"Tafel\""), std::string::npos);
@@ -162,7 +147,7 @@ TEST_F(LaserExport, BadLaserKeysWriteNothingAndSayWhyInGerman) {
     SCOPED_TRACE(c.name);
     const std::string set = Set("bad.vrs", 3, c.laser);
     const Result result = Export(dir.File("bad.dxf"), set);
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output.rfind("velkori: " + set + c.message, 0), 0u) << result.output;
     for (const char* name : {"bad.dxf", "bad-1.dxf"})
       EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
@@ -175,7 +160,7 @@ TEST_F(LaserExport, ARibTooSmallForItsLabelIsNamed) {
                              "Randtiefe=60\r\nSpannweite=100\r\nRippen=2\r\n"
                              "[Laser]\r\nTafelbreite=100\r\nTafelhoehe=50\r\n");
   const Result result = Export(dir.File("klein.dxf"), set);
-  ASSERT_EQ(result.status, 0) << result.output;
+  ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("velkori: Rippe 1: die Beschriftung passt nicht in die Rippe.\n"),
             std::string::npos)
       << result.output;
@@ -191,7 +176,7 @@ TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
   const std::string set =
       Set("satz.vrs", 30, "[Laser]\r\nTafelbreite=600\r\nTafelhoehe=100\r\nAbstand=2\r\n");
   const Result first = Export(dir.File("satz.svg"), set);
-  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(first.exitCode, 0) << first.output;
   const int sheets = int(Figure(first.output, "velkori:"));
   ASSERT_GE(sheets, 2) << first.output;
   EXPECT_EQ(first.output.find("übrig"), std::string::npos) << first.output;
@@ -200,7 +185,7 @@ TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
   std::filesystem::remove(dir.File("satz-2.svg"));
   std::filesystem::create_directory(dir.File("satz-2.svg"));
   const Result refused = Export(dir.File("satz.svg"), set);
-  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.output.find("satz-2.svg: Dateizugriff verweigert"), std::string::npos)
       << refused.output;
   EXPECT_EQ(dir.Read("satz-1.svg"), "alte Tafel");
@@ -213,7 +198,7 @@ TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
   dir.Write(extra1, "von früher");
   dir.Write(extra2, "von früher");
   const Result again = Export(dir.File("satz.svg"), set);
-  ASSERT_EQ(again.status, 0) << again.output;
+  ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_NE(again.output.find("velkori: Von einem früheren Export übrig, nicht gelöscht: " +
                               extra1 + ", " + extra2 + "\n"),
             std::string::npos)
@@ -223,7 +208,7 @@ TEST_F(LaserExport, SheetFilesAreWrittenTogetherAndLeftOversNamed) {
 
   // Without a sheet size one file, NAME.svg; every sheet file is left over.
   const Result plain = Export(dir.File("satz.svg"), Set("ohne.vrs", 3, ""));
-  ASSERT_EQ(plain.status, 0) << plain.output;
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
   EXPECT_TRUE(std::filesystem::exists(dir.File("satz.svg")));
   EXPECT_NE(plain.output.find("nicht gelöscht: satz-1.svg, satz-2.svg"), std::string::npos)
       << plain.output;
