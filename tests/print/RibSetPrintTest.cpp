@@ -8,6 +8,7 @@
 #include "platform/QtPrinter.h"
 #include "ribset/RibSet.h"
 #include "support/Command.h"
+#include "support/ContourMismatch.h"
 #include "support/PrintRequests.h"
 #include "support/TempDir.h"
 #include "vector/RibPages.h"
@@ -148,19 +149,6 @@ std::vector<geo::Path> HeavyRings(const std::vector<PdfPageStrokes>& pages) {
   return rings;
 }
 
-// How far the ring, moved so that the boxes' corners meet, strays from the
-// contour, and the contour from the ring.
-double Mismatch(const geo::Path& ring, const geo::Path& contour) {
-  const geo::Box a = geo::BoundsOf(ring), b = geo::BoundsOf(contour);
-  const geo::Point shift{b.minX - a.minX, b.minY - a.minY};
-  double worst = 0;
-  for (geo::Point p : ring)
-    worst = std::max(worst, geo::DistanceToPath(p + shift, contour, true));
-  for (geo::Point p : contour)
-    worst = std::max(worst, geo::DistanceToPath(p - shift, ring, true));
-  return worst;
-}
-
 // velkori --export with no display at all; its exit code and error output.
 int ExportWithoutDisplay(const std::string& output, const std::string& input, std::string& errors) {
   const velkori::test::CommandResult run = velkori::test::RunCommand(
@@ -241,7 +229,7 @@ TEST_F(RibSetPrint, PdfFileHoldsEveryRibWithItsLabelAndContour) {
     const geo::Box printed = geo::BoundsOf(rings[i]), model = geo::BoundsOf(contour);
     EXPECT_NEAR(printed.Width(), model.Width(), 0.1 + kToleranceMm);
     EXPECT_NEAR(printed.Height(), model.Height(), 0.1 + kToleranceMm);
-    EXPECT_LT(Mismatch(rings[i], contour), 0.1 + kToleranceMm);
+    EXPECT_LT(velkori::test::ContourMismatch(rings[i], contour), 0.1 + kToleranceMm);
   }
   for (const PdfPageStrokes& page : strokes) {
     double thinnest = 1e300, heaviest = 0;

@@ -2,6 +2,7 @@
 // back by real readers and checked against the ribs built in this process.
 #include "ribset/RibSet.h"
 #include "support/Command.h"
+#include "support/ContourMismatch.h"
 #include "support/TempDir.h"
 #include "vector/VectorWriter.h"
 
@@ -101,19 +102,6 @@ std::vector<const Item*> OnLayer(const Readback& back, const std::string& kind,
   return found;
 }
 
-// Every point of the file's contour, moved by the offset that lines up the
-// boxes, lies on the model's contour and the other way round.
-double Mismatch(const geo::Path& file, const geo::Path& model) {
-  const geo::Box a = geo::BoundsOf(file), b = geo::BoundsOf(model);
-  const geo::Point shift{b.minX - a.minX, b.minY - a.minY};
-  double worst = 0;
-  for (geo::Point p : file)
-    worst = std::max(worst, geo::DistanceToPath(p + shift, model, true));
-  for (geo::Point p : model)
-    worst = std::max(worst, geo::DistanceToPath(p - shift, file, true));
-  return worst;
-}
-
 class ExportReadback : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -133,7 +121,8 @@ protected:
       SCOPED_TRACE(i);
       const ribset::Rib& rib = set.ribs[i];
       EXPECT_TRUE(cuts[i]->closed);
-      EXPECT_LT(Mismatch(cuts[i]->points, rib.cut.front().outer), 5e-4); // 4 decimals as written
+      EXPECT_LT(velkori::test::ContourMismatch(cuts[i]->points, rib.cut.front().outer),
+                5e-4); // 4 decimals as written
       EXPECT_EQ(labels[i]->text, rib.label);
       // In order downward, never closer than 5 mm.
       const geo::Box box = geo::BoundsOf(cuts[i]->points);
@@ -147,7 +136,7 @@ protected:
     for (const Item* line : OnLayer(back, "POLY", "Linien"))
       if (line->closed) {
         ASSERT_LT(outlines, set.ribs.size());
-        EXPECT_LT(Mismatch(line->points, set.ribs[outlines].outline), 5e-4);
+        EXPECT_LT(velkori::test::ContourMismatch(line->points, set.ribs[outlines].outline), 5e-4);
         ++outlines;
       }
     EXPECT_EQ(outlines, set.ribs.size());
