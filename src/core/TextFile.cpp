@@ -51,6 +51,14 @@ ssize_t ReadSome(int fd, char* into, std::size_t count) {
   return got;
 }
 
+// Closes fd after a read failed; errno stays the read's, for the caller's message.
+bool ClosedAfterFailedRead(int fd) {
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  return false;
+}
+
 } // namespace
 
 TextReader::TextReader(const std::string& path) {
@@ -275,10 +283,7 @@ bool ScanLines(const std::string& path, std::size_t Keep,
   while (more && size > 0) {
     const ssize_t count = ReadSome(fd, chunk.data(), std::min(chunk.size(), size));
     if (count < 0) {
-      const int err = errno;
-      ::close(fd);
-      errno = err;
-      return false;
+      return ClosedAfterFailedRead(fd);
     }
     if (count == 0) {
       break; // the file was cut short while being read
@@ -302,10 +307,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
   while (filled < size) {
     const ssize_t count = ReadSome(fd, contents.data() + filled, size - filled);
     if (count < 0) {
-      const int err = errno;
-      ::close(fd);
-      errno = err;
-      return false;
+      return ClosedAfterFailedRead(fd);
     }
     if (count == 0) {
       break;
