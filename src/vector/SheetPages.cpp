@@ -14,7 +14,7 @@ void PaintSheet(TCanvas& canvas, const Drawing& sheet, CanvasPlace place) {
   std::map<double, Drawing> textsByHeight;
   for (const Text& text : sheet.texts)
     textsByHeight[text.height].texts.push_back(text);
-  PaintDrawing(canvas, {sheet.lines, {}}, place, 1);
+  PaintDrawing(canvas, {sheet.lines, {}}, place, 1, LinePrecision::Exact);
   for (const auto& [height, texts] : textsByHeight)
     PaintDrawing(canvas, texts, place, FontSizeForCapHeight(canvas, height));
 }

@@ -370,7 +370,7 @@ TEST_F(RibSetPrint, NestedSetExportsOnePdfPagePerSheetAtFullSize) {
     ASSERT_EQ(rings.size(), contours.size());
     ASSERT_GT(contours.size(), 3u);
     for (std::size_t i = 0; i < rings.size(); ++i)
-      EXPECT_LT(Distance(rings[i], contours[i]), 0.1) << "contour " << i;
+      EXPECT_LT(Distance(rings[i], contours[i]), 0.01) << "contour " << i; // not rounded to 0.1 mm
     // The sheet's outline with the thin pen, its corners where the sheet's are.
     bool outline[4] = {};
     for (const PdfStroke& s : page.Strokes) {
