@@ -43,17 +43,20 @@ std::vector<double> CandidateXs(const geo::Polygons& room, double width) {
 
 std::optional<Text> FitText(const geo::Polygons& room, const std::string& text, double height) {
   Text label{Layer::Beschriftung, {0, 0}, height, text};
-  const geo::Box extent = TextBox(label); // relative to the baseline's left end
-  for (double x : CandidateXs(room, extent.Width())) {
+  const geo::Box extent = TextBox(label); // its strokes, from the baseline's left end
+  if (extent.empty)
+    return std::nullopt;
+  for (double left : CandidateXs(room, extent.Width())) {
     double top = 0, bottom = 0;
-    if (!ribset::VerticalExtent(room, x + extent.Width() / 2, top, bottom))
+    if (!ribset::VerticalExtent(room, left + extent.Width() / 2, top, bottom))
       continue;
-    const double y = (top + bottom) / 2 - (extent.minY + extent.maxY) / 2;
+    // The strokes' box centred in the room's height there.
+    const geo::Point at{left - extent.minX, (top + bottom) / 2 - (extent.minY + extent.maxY) / 2};
     geo::Box box;
-    box.Add(geo::Point{x + extent.minX, y + extent.minY});
-    box.Add(geo::Point{x + extent.maxX, y + extent.maxY});
+    box.Add(geo::Point{at.x + extent.minX, at.y + extent.minY});
+    box.Add(geo::Point{at.x + extent.maxX, at.y + extent.maxY});
     if (Inside(box, room)) {
-      label.at = {x, y};
+      label.at = at;
       return label;
     }
   }
@@ -67,24 +70,33 @@ void AddClipped(Drawing& drawing, Layer layer, geo::Paths lines, const geo::Poly
     drawing.lines.push_back({layer, std::move(part), false});
 }
 
+// Where the laser burns: from just inside the part's edge to just beyond
+// the kerf path, every ring (outline, notches, holes).
+geo::Polygons BurntBand(const geo::Polygons& cut, const geo::Polygons& kerfPath) {
+  return geo::Difference(geo::Offset(kerfPath, kOnCut), geo::Offset(cut, -kOnCut));
+}
+
 // Returns false when the rib is too small for even its number.
 bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPath,
             const ribset::Placement& placement, double gap) {
   const geo::Transform& t = placement.transform;
   const geo::Polygons path = Apply(t, kerfPath);
+  const geo::Polygons cut = Apply(t, rib.cut);
   for (const geo::Polygon& part : path) {
     for (const geo::Path& hole : part.holes)
       sheet.lines.push_back({Layer::Schnitt, hole, true});
     sheet.lines.push_back({Layer::Schnitt, part.outer, true});
   }
-  // Lines stay within the rib's own half of the gap, off its neighbours.
+  // Lines stay within the rib's own half of the gap, off its neighbours, and
+  // off the cut: a planked rib's inner line is its cut edge.
   geo::Path outline = t.Apply(rib.outline);
   outline.push_back(outline.front());
   geo::Paths lines{outline};
   for (const geo::Path& line : rib.lines)
     lines.push_back(t.Apply(line));
-  AddClipped(sheet, Layer::Linien, lines, geo::Offset(path, gap / 2));
-  const auto label = LabelInside(Apply(t, rib.cut), rib);
+  AddClipped(sheet, Layer::Linien, lines,
+             geo::Difference(geo::Offset(path, gap / 2), BurntBand(cut, path)));
+  const auto label = LabelInside(cut, rib);
   if (label)
     sheet.texts.push_back(*label);
   return label.has_value();
@@ -94,8 +106,7 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
 
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib) {
   const geo::Polygons room = geo::Offset(part, -kLabelMargin);
-  const std::string number = std::to_string(rib.number);
-  for (const std::string& text : {rib.label, "Rippe " + number, number})
+  for (const std::string& text : {rib.label, std::to_string(rib.number)})
     for (double height : kLabelHeights)
       if (auto label = FitText(room, text, height))
         return label;
