@@ -169,4 +169,12 @@ geo::Paths TextStrokes(const Text& text) {
   return strokes;
 }
 
+Drawing TextsAsLines(const Drawing& drawing) {
+  Drawing lines{drawing.lines, {}};
+  for (const Text& text : drawing.texts)
+    for (geo::Path& stroke : TextStrokes(text))
+      lines.lines.push_back({text.layer, std::move(stroke), false});
+  return lines;
+}
+
 } // namespace velkori::vec

@@ -12,4 +12,9 @@ namespace velkori::vec {
 // ASCII it knows "·", "–", "×", "ä ö ü Ä Ö Ü ß"; anything else is drawn as "?".
 geo::Paths TextStrokes(const Text& text);
 
+// The drawing with every text as its strokes, open lines on the text's
+// layer: what a page draws where the texts must take exactly the room the
+// files give them.
+Drawing TextsAsLines(const Drawing& drawing);
+
 } // namespace velkori::vec
