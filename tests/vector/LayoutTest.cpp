@@ -1,4 +1,7 @@
 #include "vector/RibDrawing.h"
+#include "vector/SheetLayout.h"
+
+#include "geometry/Clip.h"
 
 #include "support/MakeProfil.h"
 
@@ -84,4 +87,51 @@ TEST(Layout, ARibDrawingPutsEachPartOnItsLayer) {
   ASSERT_EQ(d.texts.size(), 1u);
   EXPECT_EQ(d.texts[0].layer, vec::Layer::Beschriftung);
   EXPECT_EQ(d.texts[0].text, "Rippe 3 · 160 mm · Station 200 mm");
+}
+
+// A label on a sheet: the full one at the largest height whose strokes keep
+// 0.5 mm off the part's edge, down to 2 mm; then the rib's number alone;
+// else none. Plain strips as parts, sized by the strokes' own extents.
+TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
+  ribset::Rib rib;
+  rib.number = 7;
+  rib.label = "Rippe 7 · 100 mm · Station 50 mm";
+  const auto extent = [](const std::string& text, double height) {
+    return vec::TextBox({vec::Layer::Beschriftung, {0, 0}, height, text});
+  };
+  // From the font file: "p" reaches 7 units below the baseline, the dot of
+  // "i" 1 above the capitals' 21: 29 units to the full label's height.
+  const double full = 29.0 / 21;
+  struct Case {
+    const char* name;
+    double width, height;
+    std::string text; // "" for none
+    double labelHeight;
+  };
+  const double fullWidth2 = extent(rib.label, 2).Width();
+  const Case cases[] = {
+      {"room for the full label", 300, 3.5 * full + 1.01, rib.label, 3.5},
+      {"a lower strip: smaller", 300, 3 * full + 0.99, rib.label, 2.5},
+      {"as low as 2 mm", 300, 2 * full + 1.01, rib.label, 2},
+      {"lower still: the number, as high as fits", 300, 2 * full + 0.99, "7", 2.5},
+      {"too short for the full label", fullWidth2 + 0.99, 10, "7", 3.5},
+      {"too small for the number", 3, 2.99, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const geo::Polygons part{geo::RectanglePolygon(0, 0, c.width, c.height)};
+    const std::optional<vec::Text> label = vec::LabelInside(part, rib);
+    if (c.text.empty()) {
+      EXPECT_FALSE(label.has_value());
+      continue;
+    }
+    ASSERT_TRUE(label.has_value());
+    EXPECT_EQ(label->text, c.text);
+    EXPECT_EQ(label->height, c.labelHeight);
+    const geo::Box box = vec::TextBox(*label);
+    EXPECT_GE(box.minX, 0.5 - 1e-6);
+    EXPECT_GE(box.minY, 0.5 - 1e-6);
+    EXPECT_LE(box.maxX, c.width - 0.5 + 1e-6);
+    EXPECT_LE(box.maxY, c.height - 0.5 + 1e-6);
+  }
 }
