@@ -3,6 +3,7 @@
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
 #include "vector/RibDrawing.h"
+#include "vector/VectorWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +106,8 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
 } // namespace
 
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib) {
-  const geo::Polygons room = geo::Offset(part, -kLabelMargin);
+  // The margin from the strokes' edges as drawn, not from their middles.
+  const geo::Polygons room = geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2));
   for (const std::string& text : {rib.label, std::to_string(rib.number)})
     for (double height : kLabelHeights)
       if (auto label = FitText(room, text, height))

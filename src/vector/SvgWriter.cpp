@@ -21,12 +21,15 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-const char* StyleOf(Layer layer) {
+std::string StyleOf(Layer layer) {
+  const auto line = [](const char* colour, double width) {
+    return std::string("fill:none;stroke:") + colour + ";stroke-width:" + MmNumber(width);
+  };
   switch (layer) {
-  case Layer::Schnitt: return "fill:none;stroke:#ff0000;stroke-width:0.1";
-  case Layer::Linien: return "fill:none;stroke:#0000ff;stroke-width:0.1";
-  case Layer::Beschriftung: return "fill:none;stroke:#000000;stroke-width:0.1";
-  case Layer::Tafel: return "fill:none;stroke:#000000;stroke-width:0.2";
+  case Layer::Schnitt: return line("#ff0000", kSvgLineWidth);
+  case Layer::Linien: return line("#0000ff", kSvgLineWidth);
+  case Layer::Beschriftung: return line("#000000", kSvgLineWidth);
+  case Layer::Tafel: return line("#000000", 2 * kSvgLineWidth);
   }
   return "";
 }

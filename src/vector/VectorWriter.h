@@ -7,6 +7,9 @@
 
 namespace velkori::vec {
 
+// How wide the SVG draws cuts, lines and labels (mm).
+constexpr double kSvgLineWidth = 0.1;
+
 class VectorWriter {
 public:
   virtual ~VectorWriter() = default;

@@ -90,8 +90,9 @@ TEST(Layout, ARibDrawingPutsEachPartOnItsLayer) {
 }
 
 // A label on a sheet: the full one at the largest height whose strokes keep
-// 0.5 mm off the part's edge, down to 2 mm; then the rib's number alone;
-// else none. Plain strips as parts, sized by the strokes' own extents.
+// 0.5 mm off the part's edge (from their drawn edges), down to 2 mm; then
+// the rib's number alone; else none. Plain strips as parts, sized by the
+// strokes' own extents.
 TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
   ribset::Rib rib;
   rib.number = 7;
@@ -109,13 +110,15 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
     double labelHeight;
   };
   const double fullWidth2 = extent(rib.label, 2).Width();
+  // 0.5 mm from the edges of strokes drawn 0.1 mm wide, on either side.
+  const double clear = 0.55, both = 2 * clear;
   const Case cases[] = {
-      {"room for the full label", 300, 3.5 * full + 1.01, rib.label, 3.5},
-      {"a lower strip: smaller", 300, 3 * full + 0.99, rib.label, 2.5},
-      {"as low as 2 mm", 300, 2 * full + 1.01, rib.label, 2},
-      {"lower still: the number, as high as fits", 300, 2 * full + 0.99, "7", 2.5},
-      {"too short for the full label", fullWidth2 + 0.99, 10, "7", 3.5},
-      {"too small for the number", 3, 2.99, "", 0},
+      {"room for the full label", 300, 3.5 * full + both + 0.01, rib.label, 3.5},
+      {"a lower strip: smaller", 300, 3 * full + both - 0.01, rib.label, 2.5},
+      {"as low as 2 mm", 300, 2 * full + both + 0.01, rib.label, 2},
+      {"lower still: the number, as high as fits", 300, 2 * full + both - 0.01, "7", 2.5},
+      {"too short for the full label", fullWidth2 + both - 0.01, 10, "7", 3.5},
+      {"too small for the number", 3, 2 + both - 0.01, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,9 +132,9 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(label->height, c.labelHeight);
     const geo::Box box = vec::TextBox(*label);
-    EXPECT_GE(box.minX, 0.5 - 1e-6);
-    EXPECT_GE(box.minY, 0.5 - 1e-6);
-    EXPECT_LE(box.maxX, c.width - 0.5 + 1e-6);
-    EXPECT_LE(box.maxY, c.height - 0.5 + 1e-6);
+    EXPECT_GE(box.minX, clear - 1e-6);
+    EXPECT_GE(box.minY, clear - 1e-6);
+    EXPECT_LE(box.maxX, c.width - clear + 1e-6);
+    EXPECT_LE(box.maxY, c.height - clear + 1e-6);
   }
 }

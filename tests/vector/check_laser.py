@@ -11,10 +11,10 @@
       the sheet ("Tafel") less GAP, holes at least WEB + KERF from any other
       ring of their part, every rib 1..RIBS on exactly one sheet once.
       Labels are measured as written: every stroke of a label on
-      "Beschriftung" inside one part, at least LABEL_CLEARANCE from its
-      edge (the kerf path less KERF/2), its words beside it (the SVG
-      group's title; TEXT on the DXF layer "Beschriftungstext", which is
-      off). "Linien" keeps off the cut: nothing within ON_CUT of a kerf
+      "Beschriftung" inside one part, its drawn edges at least 0.5 mm from
+      the part's edge (the kerf path less KERF/2), its words beside it (the
+      SVG group's title; TEXT on the DXF layer "Beschriftungstext", which
+      is off). "Linien" keeps off the cut: nothing within ON_CUT of a kerf
       path, nor within KERF/2 + ON_CUT of it inside the part, where the
       part's own edge is.
 Prints what it measured; "FAIL ..." lines and exit status 1 on a fault.
@@ -32,7 +32,8 @@ ROUNDING = 2e-4
 # Offsets follow round corners by chords 0.001 mm from the arc: the kerf
 # path's and the label room's, each once.
 CHORDS = 0.002
-LABEL_CLEARANCE = 0.5
+# From the edges of the label's strokes, which the SVG draws 0.1 mm wide.
+LABEL_CLEARANCE = 0.5 + 0.1 / 2
 ON_CUT = 0.05
 SVG = "{http://www.w3.org/2000/svg}"
 INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
