@@ -2,11 +2,9 @@
 
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
+#include "vector/LabelRoom.h"
 #include "vector/RibDrawing.h"
 #include "vector/VectorWriter.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace velkori::vec {
 namespace {
@@ -18,50 +16,16 @@ geo::Polygons Apply(const geo::Transform& t, const geo::Polygons& polygons) {
   return out;
 }
 
-bool Inside(const geo::Box& box, const geo::Polygons& room) {
-  const geo::Polygons rect{geo::RectanglePolygon(box.minX, box.minY, box.maxX, box.maxY)};
-  return geo::Area(geo::Difference(rect, room)) == 0;
-}
-
-// x positions for a box of the given width, from the thickest part of the
-// room outward, so that the first that fits sits where the rib is fullest.
-std::vector<double> CandidateXs(const geo::Polygons& room, double width) {
-  const geo::Box box = geo::BoundsOf(room);
-  double best = box.minX, bestHeight = -1;
-  for (double x = box.minX; x <= box.maxX; x += 1) {
-    double top = 0, bottom = 0;
-    if (ribset::VerticalExtent(room, x, top, bottom) && top - bottom > bestHeight)
-      best = x, bestHeight = top - bottom;
-  }
-  std::vector<double> xs;
-  for (double x = box.minX; x + width <= box.maxX; x += 1)
-    xs.push_back(x);
-  std::sort(xs.begin(), xs.end(), [&](double a, double b) {
-    return std::abs(a + width / 2 - best) < std::abs(b + width / 2 - best);
-  });
-  return xs;
-}
-
-std::optional<Text> FitText(const geo::Polygons& room, const std::string& text, double height) {
+std::optional<Text> FitText(const LabelRoom& room, const std::string& text, double height) {
   Text label{Layer::Beschriftung, {0, 0}, height, text};
   const geo::Box extent = TextBox(label); // its strokes, from the baseline's left end
   if (extent.empty)
     return std::nullopt;
-  for (double left : CandidateXs(room, extent.Width())) {
-    double top = 0, bottom = 0;
-    if (!ribset::VerticalExtent(room, left + extent.Width() / 2, top, bottom))
-      continue;
-    // The strokes' box centred in the room's height there.
-    const geo::Point at{left - extent.minX, (top + bottom) / 2 - (extent.minY + extent.maxY) / 2};
-    geo::Box box;
-    box.Add(geo::Point{at.x + extent.minX, at.y + extent.minY});
-    box.Add(geo::Point{at.x + extent.maxX, at.y + extent.maxY});
-    if (Inside(box, room)) {
-      label.at = at;
-      return label;
-    }
-  }
-  return std::nullopt;
+  const std::optional<geo::Point> corner = room.Place(extent.Width(), extent.Height());
+  if (!corner)
+    return std::nullopt;
+  label.at = {corner->x - extent.minX, corner->y - extent.minY};
+  return label;
 }
 
 // Lines as open paths clipped to an area; a closed ring first closed by its
@@ -107,7 +71,7 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
 
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib) {
   // The margin from the strokes' edges as drawn, not from their middles.
-  const geo::Polygons room = geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2));
+  const LabelRoom room(geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2)));
   for (const std::string& text : {rib.label, std::to_string(rib.number)})
     for (double height : kLabelHeights)
       if (auto label = FitText(room, text, height))

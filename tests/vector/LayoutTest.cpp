@@ -108,6 +108,7 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
     double width, height;
     std::string text; // "" for none
     double labelHeight;
+    bool hole = false;
   };
   const double fullWidth2 = extent(rib.label, 2).Width();
   // 0.5 mm from the edges of strokes drawn 0.1 mm wide, on either side.
@@ -119,10 +120,15 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
       {"lower still: the number, as high as fits", 300, 2 * full + both - 0.01, "7", 2.5},
       {"too short for the full label", fullWidth2 + both - 0.01, 10, "7", 3.5},
       {"too small for the number", 3, 2 + both - 0.01, "", 0},
+      // 4 mm less the margins: 2.9 mm, room for the full label 2 mm high
+      // above or below the hole, though not across the strip's middle.
+      {"a long hole through the middle", 300, 20, rib.label, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const geo::Polygons part{geo::RectanglePolygon(0, 0, c.width, c.height)};
+    geo::Polygons part{geo::RectanglePolygon(0, 0, c.width, c.height)};
+    if (c.hole) // along the strip's middle, leaving 4 mm above and below it
+      part = geo::Difference(part, {geo::RectanglePolygon(5, 4, c.width - 5, c.height - 4)});
     const std::optional<vec::Text> label = vec::LabelInside(part, rib);
     if (c.text.empty()) {
       EXPECT_FALSE(label.has_value());
@@ -132,6 +138,9 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(label->height, c.labelHeight);
     const geo::Box box = vec::TextBox(*label);
+    if (c.hole) {
+      EXPECT_TRUE(box.maxY <= 4 - clear + 1e-6 || box.minY >= c.height - 4 + clear - 1e-6);
+    }
     EXPECT_GE(box.minX, clear - 1e-6);
     EXPECT_GE(box.minY, clear - 1e-6);
     EXPECT_LE(box.maxX, c.width - clear + 1e-6);
