@@ -1,6 +1,6 @@
 #pragma once
 // velkori --export OUTPUT FILE.vrs: the rib set written without a window.
-#include "drawing/PageFurniture.h"
+#include "pages/PageFurniture.h"
 #include "platform/PaperSize.h"
 #include "platform/Printer.h"
 
