@@ -1,8 +1,8 @@
 #include "ui/RibSetDialog.h"
 
 #include "core/Errors.h"
-#include "platform/PdfFilePrinter.h"
 #include "core/NumberText.h"
+#include "platform/PdfWithoutDisplay.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
@@ -10,9 +10,9 @@
 #include "ui/LaserGroup.h"
 #include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
-#include "vector/HeadlessExport.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
+#include "vector/RibSetExport.h"
 #include "vector/SheetPages.h"
 
 #include <QCheckBox>
@@ -412,30 +412,10 @@ void TRibSetDialog::SaveFile(const std::string& path) {
 
 void TRibSetDialog::ExportFile(const std::string& path) {
   const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  if (!velkori::vec::IsPdfName(path)) {
-    Laser->ShowReport(
-        velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
-    return;
-  }
-  velkori::PdfFilePrinter pdf;
-  pdf.SetFileName(path);
   const std::string title = std::filesystem::path(PathForNames()).filename();
-  const rs::LaserSettings& laser = set.design.laser;
-  try {
-    if (laser.Nests()) {
-      // One page a sheet at 1:1, as the SVG and DXF sheet files.
-      const velkori::vec::ExportLayout layout = velkori::vec::LayOutForExport(set);
-      pdf.SetPaperSize(velkori::vec::SheetPaper(laser));
-      velkori::vec::PrintSheetPages(pdf, layout.drawings, laser.sheetHeight, title);
-      Laser->ShowReport(velkori::vec::SummaryLines(layout.summary, laser));
-      return;
-    }
-    TPrintJobOptions options;
-    options.Texts = velkori::GermanPageTexts();
-    velkori::vec::PrintRibSet(pdf, set.ribs, title, options);
-  } catch (const velkori::InOutError& error) {
-    throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
-  }
+  const velkori::vec::ExportSummary summary = velkori::vec::ExportRibSet(
+      set, path, title, {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()});
+  Laser->ShowReport(velkori::vec::SummaryLines(summary, set.design.laser));
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {

@@ -1,8 +1,8 @@
 #include "vector/RibDrawing.h"
 
 #include "core/Errors.h"
-#include "core/SaveFile.h"
 #include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "ribset/Kerf.h"
 #include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
@@ -59,12 +59,12 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
                                       const ribset::LaserSettings& laser) {
   std::vector<std::string> lines;
   if (summary.sheets > 0)
-    lines.push_back(
-        std::to_string(summary.sheets) + (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
-        GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
-        " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
-        std::to_string(summary.sheetLowerBound) +
-        (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
+    lines.push_back(std::to_string(summary.sheets) +
+                    (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
+                    GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
+                    " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
+                    std::to_string(summary.sheetLowerBound) +
+                    (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
   lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
   if (!summary.leftOver.empty()) {
     // Never deleted unasked: the user may still want them.
@@ -117,31 +117,6 @@ std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int s
       return left;
     left.push_back(name);
   }
-}
-
-ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
-  const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
-  if (!writer)
-    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
-  ExportLayout layout = LayOutForExport(set);
-  ExportSummary& summary = layout.summary;
-  summary.files = SheetFileNames(outputPath, summary.sheets);
-  // Every file complete beside its target before the first replaces one.
-  FileSetSave save;
-  for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
-    try {
-      save.Add(summary.files[i], writer->Write(layout.drawings[i]));
-    } catch (const InOutError& error) {
-      throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
-    }
-  }
-  try {
-    save.Commit();
-  } catch (const InOutError& error) {
-    throw InOutError(error.Code(), save.FailedPath() + ": " + error.what());
-  }
-  summary.leftOver = LeftOverSheetFiles(outputPath, summary.sheets);
-  return std::move(summary);
 }
 
 } // namespace velkori::vec
