@@ -1,13 +1,11 @@
 #pragma once
-// Numbers as a German reader writes them: decimal comma, no trailing zeros.
-#include <string>
+// The one German number formatter lives in core/, below the airfoil reader
+// that words its messages with it; the rib set keeps using it by its old name.
+#include "core/GermanNumber.h"
 
 namespace velkori::ribset {
 
-// Rounded to at most `decimals` places, "183,3", "100", "-2,5".
-std::string GermanNumber(double value, int decimals = 1);
-
-// Rounded to at most `decimals` places with ".", for files: "183.3", "100".
-std::string FileNumber(double value, int decimals = 6);
+using velkori::FileNumber;
+using velkori::GermanNumber;
 
 } // namespace velkori::ribset

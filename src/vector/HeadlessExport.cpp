@@ -49,6 +49,9 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const HeadlessPdf& pdf) {
   try {
     const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
+    // Read all the same: told before anything is written.
+    for (const std::string& warning : set.profileWarnings)
+      errors << "velkori: " << warning << '\n';
     const std::vector<std::string> lines =
         IsPdfName(output) ? ExportPdf(set, output, ribSetPath, pdf)
                           : SummaryLines(ExportRibSet(set, output), set.design.laser);

@@ -25,8 +25,8 @@ struct HeadlessPdf {
 
 // Reads the rib set and writes output (PDF, SVG or DXF by its extension; for
 // SVG and DXF one file a sheet when the set names a sheet size, for PDF one
-// page a sheet at 1:1), telling the sheets used and ribs with fewer
-// lightening holes on errors. Returns 0, or 1
+// page a sheet at 1:1), telling the profiles' warnings, the sheets used and
+// ribs with fewer lightening holes on errors. Returns 0, or 1
 // after the German message on errors, having written nothing.
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const HeadlessPdf& pdf = {});

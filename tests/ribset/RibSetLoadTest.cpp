@@ -44,5 +44,5 @@ TEST(RibSetLoad, AProfileThatCannotBeReadIsNamedWithItsOwnError) {
                            "Spannweite=400\nRippen=3\n");
   EXPECT_THROW_MSG(
       LoadRibSet(bad), RibSetError,
-      bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte für ein Profil (1).");
+      bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte (1), erwartet werden mindestens 10");
 }

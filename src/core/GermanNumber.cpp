@@ -1,9 +1,9 @@
-#include "ribset/GermanNumber.h"
+#include "core/GermanNumber.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace velkori::ribset {
+namespace velkori {
 namespace {
 
 std::string Fixed(double value, int decimals, char separator) {
@@ -39,4 +39,4 @@ std::string FileNumber(double value, int decimals) {
   return Fixed(value, decimals, '.');
 }
 
-} // namespace velkori::ribset
+} // namespace velkori
