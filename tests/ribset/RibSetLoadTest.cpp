@@ -42,7 +42,7 @@ TEST(RibSetLoad, AProfileThatCannotBeReadIsNamedWithItsOwnError) {
   const std::string bad =
       dir.Write("bad.vrs", "[Rippensatz]\nWurzelprofil=BAD.DAT\nWurzeltiefe=200\nRandtiefe=100\n"
                            "Spannweite=400\nRippen=3\n");
-  EXPECT_THROW_MSG(
-      LoadRibSet(bad), RibSetError,
-      bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte (1), erwartet werden mindestens 10");
+  EXPECT_THROW_MSG(LoadRibSet(bad), RibSetError,
+                   bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte (1), erwartet "
+                         "werden mindestens 10");
 }
