@@ -107,12 +107,11 @@ PointTable ReadPointTable(const std::vector<CoordinateLine>& lines, const std::s
       RefuseCount(fileName, *it);
     rows.push_back(&*it);
   }
-  CheckSeparators(rows, fileName, table.decimalComma);
-
-  std::size_t from = 0;
+  // The count line is left out: "61. 61." above rows with commas is not a mix.
   table.lednicerCounts = CountsOf(*rows.front());
-  if (table.lednicerCounts)
-    from = 1;
+  const std::size_t from = table.lednicerCounts ? 1 : 0;
+  CheckSeparators({rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end()}, fileName,
+                  table.decimalComma);
   for (std::size_t i = from; i < rows.size(); ++i) {
     table.points.push_back({rows[i]->values[0], rows[i]->values[1]});
     table.lines.push_back(rows[i]->number);
