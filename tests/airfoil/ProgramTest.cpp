@@ -200,8 +200,8 @@ TEST(AirfoilProgram, CheckTellsEveryFileAndEndsWithOneWhenAnyIsRefused) {
   EXPECT_EQ(both.exitCode, 1);
   EXPECT_EQ(both.output, one.output + bad +
                              ": abgelehnt\n  Grund: 3 Zahlen in Zeile 2, erwartet "
-                             "werden 2\nNACA 4415: NACA-Gleichungen · 241 Punkte · "
-                             "Dicke 15 % bei 30 % · Wölbung 4 % bei 40 % · "
+                             "werden 2\nNACA 0012: NACA-Gleichungen · 241 Punkte · "
+                             "Dicke 12 % bei 30 % · ohne Wölbung · "
                              "Endleiste geschlossen\n");
   EXPECT_EQ(check("").exitCode, 2);
 }
