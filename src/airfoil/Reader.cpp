@@ -22,6 +22,9 @@ constexpr double kScaleWarning = 0.005;    // of the chord
 constexpr double kOpenEdgeWarning = 0.005; // of the chord
 
 void CheckShape(const Airfoil& airfoil) {
+  if (airfoil.leadingEdge == 0 || airfoil.leadingEdge + 1 == airfoil.outline.size())
+    Refuse(airfoil.fileName, "die Nase (der Punkt am weitesten von der Endleiste) ist der erste "
+                             "oder der letzte Punkt; Ober- und Unterseite fehlen");
   if (const auto at = FirstCrossing(airfoil.outline))
     Refuse(airfoil.fileName, "der Umriss kreuzt sich selbst bei x = " +
                                  GermanNumber(at->x * 100, 1) + " % der Sehne");

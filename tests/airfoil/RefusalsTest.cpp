@@ -96,6 +96,11 @@ TEST(AirfoilRefusals, NameTheFileTheLineAndTheReason) {
        "f.dat: Dezimalpunkt und Dezimalkomma gemischt in Zeile 2; erwartet wird eines von beiden"},
       {"Lednicer counts that do not match", "N\n11. 11.\n" + Rows(kPoints, 0, 21),
        "f.dat: Zeile 2 nennt 11 und 11 Punkte, es folgen aber 21"},
+      {"the nose at the end of the list (the lower surface runs back to it)",
+       "N\n1 0\n0.8 0.03\n0.5 0.06\n0.2 0.05\n0 0\n0.2 -0.03\n0.5 -0.04\n0.8 -0.02\n0.5 -0.01\n"
+       "0.2 -0.005\n-0.1 0\n",
+       "f.dat: die Nase (der Punkt am weitesten von der Endleiste) ist der erste oder der letzte "
+       "Punkt; Ober- und Unterseite fehlen"},
       {"crossing surfaces", "N\n" + Rows(crossed, 0, crossed.size()),
        "f.dat: der Umriss kreuzt sich selbst bei x = 26,3 % der Sehne"},
   };
