@@ -1,7 +1,7 @@
 #include "airfoil/Outline.h"
 
 #include "airfoil/AirfoilError.h"
-#include "core/GermanNumber.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

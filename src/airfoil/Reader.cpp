@@ -6,7 +6,7 @@
 #include "airfoil/OutlineChecks.h"
 #include "airfoil/PointTable.h"
 #include "core/Errors.h"
-#include "core/GermanNumber.h"
+#include "core/NumberText.h"
 #include "core/TextFile.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "airfoil/OutlineChecks.h"
 #include "airfoil/SurfaceWalk.h"
-#include "core/GermanNumber.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 
