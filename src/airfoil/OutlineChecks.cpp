@@ -1,7 +1,5 @@
 #include "airfoil/OutlineChecks.h"
 
-#include "airfoil/SurfaceWalk.h"
-
 #include <algorithm>
 #include <numeric>
 
@@ -79,16 +77,6 @@ geo::Path UpperSurface(const Airfoil& airfoil) {
 geo::Path LowerSurface(const Airfoil& airfoil) {
   return geo::Path(airfoil.outline.begin() + static_cast<std::ptrdiff_t>(airfoil.leadingEdge),
                    airfoil.outline.end());
-}
-
-std::optional<double> UpperBelowLower(const Airfoil& airfoil) {
-  std::optional<double> found;
-  WalkSurfaces(UpperSurface(airfoil), LowerSurface(airfoil),
-               [&found](double x, double upper, double lower) {
-                 if (!found && x < kTrailingEdgeZone && upper < lower)
-                   found = x;
-               });
-  return found;
 }
 
 } // namespace velkori::airfoil

@@ -11,13 +11,11 @@ namespace velkori::airfoil {
 constexpr double kTrailingEdgeZone = 0.98;
 
 // Where two segments of the outline cross or touch ahead of the trailing
-// edge zone, or nothing. Segments are swept in x, so an outline whose
-// surfaces lie apart costs time in proportion to its points.
+// edge zone, or nothing. Surfaces that swap (the upper one below the lower
+// one) cross where they swap, so this finds that too. Segments are swept in
+// x, so an outline whose surfaces lie apart costs time in proportion to its
+// points.
 std::optional<geo::Point> FirstCrossing(const geo::Path& outline);
-
-// The x of the first of the outline's chord positions ahead of the trailing
-// edge zone where the upper surface lies below the lower one, or nothing.
-std::optional<double> UpperBelowLower(const Airfoil& airfoil);
 
 // The upper surface from the leading edge to the trailing edge, and the
 // lower one likewise.

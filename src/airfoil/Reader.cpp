@@ -28,9 +28,6 @@ void CheckShape(const Airfoil& airfoil) {
   if (const auto at = FirstCrossing(airfoil.outline))
     Refuse(airfoil.fileName, "der Umriss kreuzt sich selbst bei x = " +
                                  GermanNumber(at->x * 100, 1) + " % der Sehne");
-  if (const auto x = UpperBelowLower(airfoil))
-    Refuse(airfoil.fileName, "die Oberseite liegt bei x = " + GermanNumber(*x * 100, 1) +
-                                 " % der Sehne unter der Unterseite");
 }
 
 void AddWarnings(Airfoil& airfoil, std::size_t repeated) {
