@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test: the whole CTest suite
 # (unit, gui under Xvfb, print through the test run's own CUPS scheduler, dxf
 # read back with ezdxf), the unit tests again under address and undefined
-# sanitizers, and the coordinate-file fuzzer for a bounded time.
+# sanitizers, and the coordinate-file fuzzers for a bounded time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"

@@ -1,10 +1,12 @@
 #include "ui/RibSetDialog.h"
 
+#include "airfoil/Shape.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "platform/PdfWithoutDisplay.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
+#include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
 #include "ui/LaserGroup.h"
@@ -55,6 +57,32 @@ QDoubleSpinBox* MakeNumber(const char* name, double low, double high, const QStr
   box->setSuffix(suffix);
   box->setKeyboardTracking(false); // preview once a number is complete
   return box;
+}
+
+// What the label under a profile shows: the summary line and each warning,
+// or the reason a file was refused (without the set and key it starts with).
+struct TProfileInfo {
+  QString text;
+  bool refused = false;
+};
+
+TProfileInfo InfoOf(const velkori::airfoil::Airfoil& profile) {
+  std::string text = velkori::airfoil::SummaryLine(profile);
+  for (const std::string& warning : profile.warnings)
+    text += "\nWarnung: " + warning;
+  return {QString::fromUtf8(text), false};
+}
+
+TProfileInfo InfoOf(const std::string& refusal, const std::string& who) {
+  const std::string prefix = who + ": ";
+  const std::string reason =
+      refusal.rfind(prefix, 0) == 0 ? refusal.substr(prefix.size()) : refusal;
+  return {QString::fromUtf8(reason), true};
+}
+
+void Show(QLabel* label, const TProfileInfo& info) {
+  label->setText(info.text);
+  label->setStyleSheet(info.refused ? QStringLiteral("color: #b00000") : QString());
 }
 
 template <typename T> T* Named(T* widget, const char* name) {
@@ -121,9 +149,22 @@ QWidget* TRibSetDialog::CreateProfileGroup() {
     form->addRow(label, line);
     static_cast<QLabel*>(form->labelForField(line))->setBuddy(edit);
   };
+  const auto info = [&](QLabel*& label, const char* name) {
+    label = Named(new QLabel, name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), label);
+  };
   row(RootProfile, RootBrowse, "RootProfile", "RootBrowse", QStringLiteral("&Wurzelprofil:"));
+  info(RootInfo, "RootInfo");
   row(TipProfile, TipBrowse, "TipProfile", "TipBrowse", QStringLiteral("Rand&profil:"));
+  info(TipInfo, "TipInfo");
   TipProfile->setPlaceholderText(QStringLiteral("wie Wurzelprofil"));
+  // A name such as "NACA 2412" with no file of that name is generated.
+  for (QLineEdit* edit : {RootProfile, TipProfile})
+    edit->setToolTip(QStringLiteral("Profildatei, oder ein Name wie „NACA 2412“ oder "
+                                    "„NACA23012“: ohne Datei dieses Namens wird das Profil "
+                                    "berechnet"));
   connect(RootBrowse, &QPushButton::clicked, this,
           [this] { RunHandler([this] { BrowseProfile(RootProfile); }); });
   connect(TipBrowse, &QPushButton::clicked, this,
@@ -353,14 +394,40 @@ std::string TRibSetDialog::PathForNames() const {
   return filePath_.empty() ? folder_ + "/unbenannt.vrs" : filePath_;
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
   const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
-  if (!sections_ || key != sectionsKey_) {
-    sections_.reset();
-    sections_ = rs::LoadSections(design, PathForNames());
-    sectionsKey_ = key;
+  if (key == sectionsKey_)
+    return;
+  sectionsKey_ = key;
+  sections_.reset();
+  profileError_.clear();
+  std::optional<velkori::airfoil::Airfoil> profiles[2];
+  const std::string* names[2] = {&design.rootProfile, &design.tipProfile};
+  const char* keys[2] = {"Wurzelprofil", "Randprofil"};
+  QLabel* labels[2] = {RootInfo, TipInfo};
+  for (int i = 0; i < 2; ++i) {
+    labels[i]->clear();
+    if (names[i]->empty())
+      continue;
+    const std::string who = PathForNames() + ": [Rippensatz] " + keys[i] + " „" + *names[i] + "“";
+    try {
+      profiles[i] = rs::LoadSetProfile(PathForNames(), keys[i], *names[i]);
+      Show(labels[i], InfoOf(*profiles[i]));
+    } catch (const velkori::AppError& error) {
+      Show(labels[i], InfoOf(error.what(), who));
+      if (profileError_.empty())
+        profileError_ = error.what();
+    }
   }
+  if (profiles[0] && (design.tipProfile.empty() || profiles[1]))
+    sections_ = rs::SectionsOf({*profiles[0], profiles[1] ? *profiles[1] : *profiles[0]});
+}
+
+const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+  LoadProfiles(design);
+  if (!sections_)
+    throw rs::RibSetError(profileError_);
   return *sections_;
 }
 
@@ -369,6 +436,7 @@ void TRibSetDialog::UpdatePreview() {
     return;
   try {
     const rs::RibSetDesign design = Design();
+    LoadProfiles(design);
     rs::CheckRibSet(design, PathForNames());
     const std::vector<double> stations = rs::StationsOf(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
@@ -392,7 +460,7 @@ void TRibSetDialog::UpdatePreview() {
 void TRibSetDialog::OpenFile(const std::string& path) {
   const rs::RibSetDesign design = rs::ReadRibSetFile(path);
   filePath_ = path;
-  sections_.reset();
+  sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
@@ -405,7 +473,7 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   design.tipProfile = rs::RebaseBeside(design.tipProfile, PathForNames(), path);
   rs::SaveRibSetFile(path, design);
   filePath_ = path;
-  sections_.reset();
+  sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   UpdatePreview();
 }

@@ -11,6 +11,9 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const PdfOutput& pdf) {
   try {
     const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
+    // Read all the same: told before anything is written.
+    for (const std::string& warning : set.profileWarnings)
+      errors << "velkori: " << warning << '\n';
     const std::string title = std::filesystem::path(ribSetPath).filename().string();
     const ExportSummary summary = ExportRibSet(set, output, title, pdf);
     for (const std::string& line : SummaryLines(summary, set.design.laser))

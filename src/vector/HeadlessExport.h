@@ -8,9 +8,9 @@
 namespace velkori::vec {
 
 // Reads the rib set and writes output by its type (see ExportRibSet),
-// telling the sheets used and the notes on errors. Returns 0, or 1 after the
-// German message on errors, having written nothing. The program gives a PDF
-// target that needs no display.
+// telling the profiles' warnings, the sheets used and the notes on errors.
+// Returns 0, or 1 after the German message on errors, having written
+// nothing. The program gives a PDF target that needs no display.
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const PdfOutput& pdf = {});
 
