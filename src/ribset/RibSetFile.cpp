@@ -8,11 +8,13 @@
 #include "ribset/GermanNumber.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetKeys.h"
+#include "ribset/RibSetNames.h"
 
 #include <cerrno>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace velkori::ribset {
 namespace {
@@ -34,6 +36,9 @@ std::vector<double> ParseStations(const Reader& in, const std::string& text) {
       token += c;
   }
   flush();
+  // An empty list is a mistake, not a wish for the default two ribs.
+  if (stations.empty())
+    throw RibSetError(in.Where(kMain, "Stationen") + " nennt keine Station.");
   return stations;
 }
 
@@ -103,9 +108,11 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   CheckLaserSettings(design.laser, fileName);
 }
 
-RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) {
-  const Sections sections = ParseIni(bytes);
-  const Reader in(sections, fileName);
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
+                         std::vector<std::string>* warnings) {
+  const Reader in(bytes, fileName);
+  if (warnings != nullptr)
+    *warnings = NameWarnings(in);
   if (!in.HasSection(kMain))
     throw RibSetError(fileName + ": der Abschnitt [Rippensatz] fehlt.");
   RibSetDesign design;
@@ -130,8 +137,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) 
   design.pivot = in.Number(kMain, "Drehpunkt", 25);
   design.plankTop = in.Number(kMain, "BeplankungOben", 0);
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
-  for (int i = 1; in.HasSection("Holm" + std::to_string(i)); ++i)
-    design.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
+  for (const std::string& section : SparSections(in))
+    design.spars.push_back(ReadSpar(in, section));
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.laser = ReadLaserSettings(in);
@@ -139,11 +146,19 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) 
   return design;
 }
 
-RibSetDesign ReadRibSetFile(const std::string& path) {
+RibSetDesign ReadRibSetFile(const std::string& path, std::vector<std::string>* warnings) {
+  // Refused before it is read: a rib set is a few kB, whatever else is large
+  // is no rib set and would only take time and memory.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxFileSize)
+    throw RibSetError(path + ": die Datei ist mit " + GermanNumber(info.st_size / 1048576.0, 1) +
+                      " MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
   std::string bytes;
   if (!ReadWholeFile(path, bytes))
     throw RibSetError(path + ": " + InOutError::FromErrno(errno).what());
-  return ParseRibSet(bytes, path);
+  if (bytes.size() > kMaxFileSize) // it grew since
+    throw RibSetError(path + ": die Datei ist zu groß für einen Rippensatz (höchstens 1 MiB).");
+  return ParseRibSet(bytes, path, warnings);
 }
 
 std::string RibSetText(const RibSetDesign& design) {
@@ -195,8 +210,7 @@ void SaveRibSetFile(const std::string& path, const RibSetDesign& design) {
 }
 
 std::vector<double> ParseStationList(const std::string& text, const std::string& fileName) {
-  const Sections none;
-  return ParseStations(Reader(none, fileName), text);
+  return ParseStations(Reader(fileName), text);
 }
 
 std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,

@@ -1,6 +1,7 @@
 #pragma once
-// The rib-set file (.vrs): an INI text of 8-bit bytes, sections and keys
-// without regard to case, numbers with "." or "," read and "." written,
+// The rib-set file (.vrs): an INI text of 8-bit bytes read by core's
+// document reader, sections and keys without regard to case or umlaut
+// spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
 #include "ribset/LaserSettings.h"
 
@@ -37,13 +38,17 @@ struct RibSetDesign {
 };
 
 constexpr int kMaxRibs = 500;
+constexpr long kMaxFileSize = 1024 * 1024; // bytes
 
 // Reads and checks the file's bytes; fileName only names it in messages.
-// Raises RibSetError for a missing or bad key.
-RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName);
+// Raises RibSetError for a missing or bad key, and for a key or section given
+// twice. Unknown names do not stop the read: warnings, when given, receives
+// one German line for each.
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
+                         std::vector<std::string>* warnings = nullptr);
 // Reads the file; a file that cannot be read raises its InOutError's message
-// with the file's name.
-RibSetDesign ReadRibSetFile(const std::string& path);
+// with the file's name, a file larger than kMaxFileSize is refused unread.
+RibSetDesign ReadRibSetFile(const std::string& path, std::vector<std::string>* warnings = nullptr);
 
 // Range checks of every key (also for values from the dialog); raises
 // RibSetError naming fileName and the key.

@@ -48,7 +48,12 @@ bool IsPdfName(const std::string& fileName) {
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const HeadlessPdf& pdf) {
   try {
-    const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
+    // The warnings first: an unknown name may be why the set is refused.
+    std::vector<std::string> warnings;
+    const ribset::RibSetDesign design = ribset::ReadRibSetFile(ribSetPath, &warnings);
+    for (const std::string& warning : warnings)
+      errors << "velkori: " << warning << '\n';
+    const ribset::RibSet set = ribset::BuildRibSet(design, ribSetPath);
     const std::vector<std::string> lines =
         IsPdfName(output) ? ExportPdf(set, output, ribSetPath, pdf)
                           : SummaryLines(ExportRibSet(set, output), set.design.laser);

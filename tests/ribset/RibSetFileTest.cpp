@@ -169,3 +169,94 @@ TEST(RibSetFile, UnreadableFileAndRelativeProfilePaths) {
   EXPECT_EQ(ResolveBeside("/a/b/satz.vrs", "/c/NACA.DAT"), "/c/NACA.DAT");
   EXPECT_EQ(ResolveBeside("satz.vrs", "sub/NACA.DAT"), "sub/NACA.DAT");
 }
+
+TEST(RibSetFile, FileFromAWindowsEditorWithByteOrderMarkAndUmlautKeys) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"spelt out", With("Rippen=2\nSchraenkung=2,0")},
+      {"UTF-8 umlaut", With("Rippen=2\nSchr\xC3\xA4nkung=2,0")},
+      {"Windows-1252 umlaut", With("Rippen=2\nSchr\xE4nkung=2,0")},
+      {"byte-order mark", "\xEF\xBB\xBF" + With("Rippen=2\r\nSchraenkung=2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> warnings;
+    EXPECT_EQ(ParseRibSet(c.text, "s.vrs", &warnings).washout, 2.0);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+  }
+}
+
+TEST(RibSetFile, UnknownNamesAreNamedWithACloseKnownOneAndTheFileIsStillRead) {
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\nSchraenkng=2\nFarbe=rot\n[Lasr]\nAbstand=1\n"
+                       "[Holm 1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n[Holm0]\n[Laser]\nTafelhöh=5"),
+                  "s.vrs", &warnings);
+  EXPECT_EQ(design.washout, 0);
+  EXPECT_EQ(design.spars.size(), 0u);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "s.vrs: [Rippensatz] Unbekannter Schlüssel „Schraenkng“ – gemeint: „Schraenkung“?",
+                "s.vrs: [Rippensatz] Unbekannter Schlüssel „Farbe“.",
+                "s.vrs: Unbekannter Abschnitt „Lasr“ – gemeint: „Laser“?",
+                "s.vrs: [Holm 1] ist kein Holm: Holme heißen [Holm1], [Holm2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Holm0] ist kein Holm: Holme heißen [Holm1], [Holm2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Laser] Unbekannter Schlüssel „Tafelhöh“ – gemeint: „Tafelhoehe“?",
+            }));
+}
+
+TEST(RibSetFile, EverySparSectionIsTakenInTheOrderOfItsNumber) {
+  const auto spar = [](int number, int width) {
+    return "[Holm" + std::to_string(number) + "]\nBreite=" + std::to_string(width) +
+           "\nTiefe=1\nAbstandWurzel=9\n";
+  };
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\n" + spar(10, 4) + spar(3, 2) + spar(1, 1)), "s.vrs", &warnings);
+  ASSERT_EQ(design.spars.size(), 3u) << "[Holm3] without [Holm2] is still a spar";
+  EXPECT_EQ(design.spars[0].width, 1);
+  EXPECT_EQ(design.spars[1].width, 2);
+  EXPECT_EQ(design.spars[2].width, 4);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST(RibSetFile, EmptyStationListAndNamesGivenTwiceAreRefused) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty station list", With("Stationen=;"),
+       "s.vrs: [Rippensatz] Stationen nennt keine Station."},
+      {"blank station list", With("Stationen= ; ;"),
+       "s.vrs: [Rippensatz] Stationen nennt keine Station."},
+      {"key twice", With("Rippen=2\nSpannweite=700"),
+       "s.vrs: Zeile 7: [Rippensatz] Spannweite steht schon in Zeile 5."},
+      {"key twice, once with umlaut", With("Rippen=2\nSchraenkung=1\nSchr\xE4nkung=2"),
+       "s.vrs: Zeile 8: [Rippensatz] Schr\xC3\xA4nkung steht schon in Zeile 7."},
+      {"section twice", With("Rippen=2\n[Laser]\nAbstand=1\n[laser]\nDrehen=ja"),
+       "s.vrs: Zeile 9: der Abschnitt [laser] steht schon in Zeile 7."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW_MSG(ParseRibSet(c.text, "s.vrs"), RibSetError, c.message);
+  }
+}
+
+TEST(RibSetFile, FileOverOneMebibyteIsRefusedUnread) {
+  test::TempDir dir;
+  const std::string padding(2 * 1024 * 1024, ';');
+  const std::string big = dir.Write("gross.vrs", With("Rippen=2") + padding + "\n");
+  EXPECT_THROW_MSG(ReadRibSetFile(big), RibSetError,
+                   big + ": die Datei ist mit 2 MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
+  const std::string limit = With("Rippen=2");
+  const std::string fits =
+      dir.Write("knapp.vrs", limit + std::string(kMaxFileSize - limit.size(), '\n'));
+  EXPECT_EQ(ReadRibSetFile(fits).ribCount, 2) << "exactly 1 MiB is read";
+}
