@@ -82,29 +82,29 @@ void CheckStations(const RibSetDesign& design, const std::string& fileName) {
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (design.rootProfile.empty())
     Refuse(fileName, "[Rippensatz] Wurzelprofil", "fehlt.");
-  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord);
-  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord);
-  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span);
+  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord, kMaxChord);
+  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord, kMaxChord);
+  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span, kMaxLength);
   if (design.stations.empty() && (design.ribCount < 1 || design.ribCount > kMaxRibs))
     Refuse(fileName, "[Rippensatz] Rippen",
            "muss zwischen 1 und " + std::to_string(kMaxRibs) +
                " liegen (steht: " + std::to_string(design.ribCount) + ").");
   if (!design.stations.empty())
     CheckStations(design, fileName);
-  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -10000, 10000);
+  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -kMaxChord, kMaxChord);
   RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom, kMaxThickness);
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const std::string section = "[Holm" + std::to_string(i + 1) + "] ";
-    RequirePositive(fileName, section + "Breite", design.spars[i].width);
-    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth);
-    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot);
-    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip);
+    RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
+    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth, kMaxChord);
+    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot, kMaxChord);
+    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip, kMaxChord);
   }
-  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock);
-  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock);
+  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
+  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
   CheckLaserSettings(design.laser, fileName);
 }
 

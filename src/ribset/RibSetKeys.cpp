@@ -75,14 +75,30 @@ std::string Reader::Where(const std::string& section, const std::string& key) co
   throw RibSetError(fileName + ": " + where + " " + why);
 }
 
-void RequirePositive(const std::string& fileName, const std::string& where, double value) {
-  if (!(value > 0))
-    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
+namespace {
+
+void RequireAtMost(const std::string& fileName, const std::string& where, double value,
+                   double high) {
+  if (!(value <= high))
+    Refuse(fileName, where,
+           "darf höchstens " + GermanNumber(high, 6) + " sein (steht: " + GermanNumber(value, 6) +
+               ").");
 }
 
-void RequireNotNegative(const std::string& fileName, const std::string& where, double value) {
+} // namespace
+
+void RequirePositive(const std::string& fileName, const std::string& where, double value,
+                     double high) {
+  if (!(value > 0))
+    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
+  RequireAtMost(fileName, where, value, high);
+}
+
+void RequireNotNegative(const std::string& fileName, const std::string& where, double value,
+                        double high) {
   if (!(value >= 0))
     Refuse(fileName, where, "darf nicht negativ sein (steht: " + GermanNumber(value, 6) + ").");
+  RequireAtMost(fileName, where, value, high);
 }
 
 void RequireWithin(const std::string& fileName, const std::string& where, double value, double low,

@@ -5,6 +5,7 @@
 // the key.
 #include "core/IniDocument.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,8 +43,11 @@ private:
 // Raise RibSetError "FILE: WHERE WHY".
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& where,
                          const std::string& why);
-void RequirePositive(const std::string& fileName, const std::string& where, double value);
-void RequireNotNegative(const std::string& fileName, const std::string& where, double value);
+// Above 0 (or 0 and above) and, where high is given, no more than high.
+void RequirePositive(const std::string& fileName, const std::string& where, double value,
+                     double high = HUGE_VAL);
+void RequireNotNegative(const std::string& fileName, const std::string& where, double value,
+                        double high = HUGE_VAL);
 void RequireWithin(const std::string& fileName, const std::string& where, double value, double low,
                    double high);
 

@@ -155,6 +155,20 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Holm2] Breite muss größer als 0 sein (steht: 0)."},
       {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
        "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
+      {"chord no wing has", Swapped(With("Rippen=2"), "Randtiefe=120", "Randtiefe=5e11"),
+       "s.vrs: [Rippensatz] Randtiefe darf höchstens 10000 sein (steht: 500000000000)."},
+      {"chord just over", Swapped(With("Rippen=2"), "Wurzeltiefe=200", "Wurzeltiefe=12000"),
+       "s.vrs: [Rippensatz] Wurzeltiefe darf höchstens 10000 sein (steht: 12000)."},
+      {"span no wing has", Swapped(With("Rippen=2"), "Spannweite=600", "Spannweite=1e7"),
+       "s.vrs: [Rippensatz] Spannweite darf höchstens 100000 sein (steht: 10000000)."},
+      {"planking no wing has", With("Rippen=2\nBeplankungOben=1001"),
+       "s.vrs: [Rippensatz] BeplankungOben darf höchstens 1000 sein (steht: 1001)."},
+      {"spar no wing has", With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=1e10"),
+       "s.vrs: [Holm1] AbstandWurzel darf höchstens 10000 sein (steht: 10000000000)."},
+      {"sheet no cutter has", With("Rippen=2\n[Laser]\nTafelbreite=200000\nTafelhoehe=300"),
+       "s.vrs: [Laser] Tafelbreite darf höchstens 100000 sein (steht: 200000)."},
+      {"gap no sheet has", With("Rippen=2\n[Laser]\nAbstand=2000"),
+       "s.vrs: [Laser] Abstand darf höchstens 1000 sein (steht: 2000)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
