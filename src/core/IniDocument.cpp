@@ -38,8 +38,7 @@ std::string ValueOf(std::string_view line) {
 // Names are shown as text: an 8-bit name in Windows-1252, as everywhere.
 [[noreturn]] void Twice(std::size_t line, const std::string& what, std::size_t first) {
   throw IniDocumentError("Zeile " + std::to_string(line) + ": " + DisplayText(what) +
-                         " steht schon in Zeile " +
-                         std::to_string(first) + ".");
+                         " steht schon in Zeile " + std::to_string(first) + ".");
 }
 
 // The bytes of an umlaut or ß, in UTF-8 and in Windows-1252, and how they are spelt out.

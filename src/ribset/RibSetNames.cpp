@@ -17,8 +17,7 @@ const std::vector<KnownSection>& Known() {
   static const std::vector<KnownSection> known{
       {"Rippensatz",
        {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
-        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben",
-        "BeplankungUnten"}},
+        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite"}},
@@ -62,7 +61,8 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 
 // The known name closest to a typed one, if one is close enough to be meant:
 // a typo or two, never a third of the name.
-std::optional<std::string> Closest(const std::string& typed, const std::vector<const char*>& names) {
+std::optional<std::string> Closest(const std::string& typed,
+                                   const std::vector<const char*>& names) {
   const std::string folded = IniName(typed);
   std::optional<std::string> best;
   std::size_t bestDistance = std::min<std::size_t>(3, folded.size() / 3 + 1);
@@ -124,8 +124,8 @@ std::vector<std::string> NameWarnings(const Reader& in) {
     }
     const KnownSection* known = KnownFor(section.Name);
     if (known == nullptr) {
-      warnings.push_back(file + Unknown("r Abschnitt", section.Name,
-                                        Closest(section.Name, SectionNames())));
+      warnings.push_back(
+          file + Unknown("r Abschnitt", section.Name, Closest(section.Name, SectionNames())));
       continue;
     }
     for (const TIniEntry& entry : section.Entries) {

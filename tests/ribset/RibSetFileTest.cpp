@@ -205,10 +205,10 @@ TEST(RibSetFile, FileFromAWindowsEditorWithByteOrderMarkAndUmlautKeys) {
 
 TEST(RibSetFile, UnknownNamesAreNamedWithACloseKnownOneAndTheFileIsStillRead) {
   std::vector<std::string> warnings;
-  const RibSetDesign design =
-      ParseRibSet(With("Rippen=2\nSchraenkng=2\nFarbe=rot\n[Lasr]\nAbstand=1\n"
-                       "[Holm 1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n[Holm0]\n[Laser]\nTafelhöh=5"),
-                  "s.vrs", &warnings);
+  const RibSetDesign design = ParseRibSet(
+      With("Rippen=2\nSchraenkng=2\nFarbe=rot\n[Lasr]\nAbstand=1\n"
+           "[Holm 1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n[Holm0]\n[Laser]\nTafelhöh=5"),
+      "s.vrs", &warnings);
   EXPECT_EQ(design.washout, 0);
   EXPECT_EQ(design.spars.size(), 0u);
   EXPECT_EQ(warnings,
@@ -268,7 +268,8 @@ TEST(RibSetFile, FileOverOneMebibyteIsRefusedUnread) {
   const std::string padding(2 * 1024 * 1024, ';');
   const std::string big = dir.Write("gross.vrs", With("Rippen=2") + padding + "\n");
   EXPECT_THROW_MSG(ReadRibSetFile(big), RibSetError,
-                   big + ": die Datei ist mit 2 MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
+                   big +
+                       ": die Datei ist mit 2 MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
   const std::string limit = With("Rippen=2");
   const std::string fits =
       dir.Write("knapp.vrs", limit + std::string(kMaxFileSize - limit.size(), '\n'));

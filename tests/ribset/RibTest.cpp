@@ -238,9 +238,7 @@ TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
       {"top planking over half the height", [](RibSetDesign& s) { s.plankTop = 6; },
        "s.vrs: Rippe 1: die Beplankung oben (6 mm) ist dicker als die halbe Rippenhöhe (5 mm)."},
       {"bottom planking over half the tip's height",
-       [](RibSetDesign& s) {
-         s.tipChord = 75, s.plankBottom = 4;
-       },
+       [](RibSetDesign& s) { s.tipChord = 75, s.plankBottom = 4; },
        "s.vrs: Rippe 2: die Beplankung unten (4 mm) ist dicker als die halbe Rippenhöhe (3,75 "
        "mm)."},
   };
