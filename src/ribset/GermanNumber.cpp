@@ -1,5 +1,6 @@
 #include "ribset/GermanNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -35,8 +36,10 @@ std::string GermanNumber(double value, int decimals) {
   return Fixed(value, decimals, ',');
 }
 
-std::string FileNumber(double value, int decimals) {
-  return Fixed(value, decimals, '.');
+std::string FileNumber(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
 }
 
 } // namespace velkori::ribset

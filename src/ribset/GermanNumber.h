@@ -7,7 +7,8 @@ namespace velkori::ribset {
 // Rounded to at most `decimals` places, "183,3", "100", "-2,5".
 std::string GermanNumber(double value, int decimals = 1);
 
-// Rounded to at most `decimals` places with ".", for files: "183.3", "100".
-std::string FileNumber(double value, int decimals = 6);
+// For files: the shortest text that reads back to the same value, whatever
+// the C library's locale: "183.3", "100", "1e-07".
+std::string FileNumber(double value);
 
 } // namespace velkori::ribset

@@ -5,6 +5,8 @@
 #include "ribset/GermanNumber.h"
 #include "ribset/RibSetError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace velkori::ribset {
@@ -53,11 +55,30 @@ double Reader::Required(const std::string& section, const std::string& key) cons
   return ToNumber(section, key, *text);
 }
 
+namespace {
+
+// The double nearest the text, rounded once: through long double first, a
+// number written as the shortest text of a double could come back one step
+// off.
+double NearestDouble(const std::string& text, char separator) {
+  std::string plain = text.substr(text.find_first_not_of(' '));
+  plain.erase(plain.find_last_not_of(' ') + 1);
+  if (!plain.empty() && plain.front() == '+')
+    plain.erase(0, 1);
+  std::replace(plain.begin(), plain.end(), separator, '.');
+  double value = HUGE_VAL;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return value;
+}
+
+} // namespace
+
 double Reader::ToNumber(const std::string& section, const std::string& key,
                         const std::string& text) const {
   for (char separator : {'.', ','}) {
     try {
-      const double value = static_cast<double>(StrToFloat(text, separator));
+      StrToFloat(text, separator); // the syntax the settings' numbers have
+      const double value = NearestDouble(text, separator);
       if (std::isfinite(value))
         return value;
     } catch (const ConvertError&) {

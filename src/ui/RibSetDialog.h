@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -108,6 +109,8 @@ private:
   void ExportClick();
   void PrintClick();
   std::string PathForNames() const;
+  // The preview's error, if any, and the warnings of the file opened.
+  void ShowStatus(const std::string& error);
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
@@ -118,4 +121,5 @@ private:
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   TRibSetPrint print_;
+  std::vector<std::string> warnings_; // unknown names in the file opened
 };
