@@ -10,8 +10,8 @@ namespace velkori {
 namespace {
 
 constexpr char kReadBytes[] = "velkoriReadBytes";
-constexpr int kLongestWord = 60;   // characters
-constexpr int kWordEndsKept = 28;  // at each end of a longer one
+constexpr int kLongestWord = 60;  // characters
+constexpr int kWordEndsKept = 28; // at each end of a longer one
 
 } // namespace
 
