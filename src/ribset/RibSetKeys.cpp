@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 
 #include <algorithm>

@@ -108,7 +108,7 @@ void TestRibSetValues::inchValuesGoThroughOpenSaveAndReopenUnrounded() {
   dialog.SaveFile(fixture.Folder().File("work/wieder.vrs"));
   const std::string saved = fixture.Folder().Read("work/wieder.vrs");
   for (const char* line :
-       {"Stationen=0 1e-07 600\r\n", "BeplankungOben=1.5875\r\n", "BeplankungUnten=0.79375\r\n",
+       {"Stationen=0 0.0000001 600\r\n", "BeplankungOben=1.5875\r\n", "BeplankungUnten=0.79375\r\n",
         "Breite=3.175\r\n", "Schnittbreite=0.125\r\n", "Tafelbreite=609.6\r\n"})
     QVERIFY2(saved.find(line) != std::string::npos, line);
   CompareNumbers(rs::ReadRibSetFile(fixture.Folder().File("work/wieder.vrs")), file);
