@@ -1,8 +1,8 @@
 #include "ribset/LaserSettings.h"
 
 #include "core/AsciiCase.h"
-#include "core/Numbers.h"
 #include "core/NumberText.h"
+#include "core/Numbers.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetFile.h"
 #include "ribset/RibSetKeys.h"

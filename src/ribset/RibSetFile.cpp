@@ -2,10 +2,10 @@
 
 #include "core/AsciiCase.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/SaveFile.h"
 #include "core/TextFile.h"
-#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetKeys.h"
 #include "ribset/RibSetNames.h"

@@ -1,8 +1,8 @@
 #include "ribset/RibSetKeys.h"
 
 #include "core/Errors.h"
-#include "core/Numbers.h"
 #include "core/NumberText.h"
+#include "core/Numbers.h"
 #include "ribset/RibSetError.h"
 
 #include <algorithm>
