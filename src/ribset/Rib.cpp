@@ -123,7 +123,8 @@ geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSe
 
 geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
                        std::size_t index, double reach, const std::string& fileName) {
-  const std::string who = RibName(fileName, rib.number) + ": Holm " + std::to_string(index + 1);
+  const std::string who =
+      RibName(fileName, rib.number) + ": Holm " + std::to_string(SparNumber(spar, index));
   const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
   const double back = front + spar.width;
   double topFront = 0, bottomFront = 0, topBack = 0, bottomBack = 0;

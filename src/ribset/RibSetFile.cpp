@@ -42,8 +42,9 @@ std::vector<double> ParseStations(const Reader& in, const std::string& text) {
   return stations;
 }
 
-Spar ReadSpar(const Reader& in, const std::string& section) {
+Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   Spar spar;
+  spar.number = number;
   const std::string side = in.Text(section, "Seite").value_or("oben");
   if (SameIgnoringCase(side, "oben"))
     spar.top = true;
@@ -97,7 +98,7 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom, kMaxThickness);
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
-    const std::string section = "[Holm" + std::to_string(i + 1) + "] ";
+    const std::string section = "[Holm" + std::to_string(SparNumber(design.spars[i], i)) + "] ";
     RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
     RequirePositive(fileName, section + "Tiefe", design.spars[i].depth, kMaxChord);
     RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot, kMaxChord);
@@ -137,8 +138,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.pivot = in.Number(kMain, "Drehpunkt", 25);
   design.plankTop = in.Number(kMain, "BeplankungOben", 0);
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
-  for (const std::string& section : SparSections(in))
-    design.spars.push_back(ReadSpar(in, section));
+  for (const auto& [number, section] : SparSections(in))
+    design.spars.push_back(ReadSpar(in, section, number));
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.laser = ReadLaserSettings(in);
@@ -223,6 +224,10 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
   if (!folder.empty() && absolute.rfind(folder, 0) == 0)
     return absolute.substr(folder.size());
   return absolute;
+}
+
+int SparNumber(const Spar& spar, std::size_t index) {
+  return spar.number > 0 ? spar.number : static_cast<int>(index) + 1;
 }
 
 std::vector<double> StationsOf(const RibSetDesign& design) {

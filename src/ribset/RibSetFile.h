@@ -16,7 +16,11 @@ struct Spar {
   double depth = 5;   // Tiefe
   double atRoot = 50; // AbstandWurzel: leading edge to the notch's front wall
   double atTip = 50;  // AbstandRand
+  int number = 0;     // N of the file's [HolmN], so that messages name it; 0: by its place
 };
+
+// The number messages give the spar at index in the set.
+int SparNumber(const Spar& spar, std::size_t index);
 
 struct RibSetDesign {
   std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)

@@ -30,7 +30,7 @@ const std::vector<KnownSection>& Known() {
 constexpr std::size_t kMostSparDigits = 6;
 
 // The N of [HolmN]; nothing for a name that is not a spar's.
-std::optional<int> SparNumber(const std::string& name) {
+std::optional<int> NumberOfSpar(const std::string& name) {
   const std::string folded = IniName(name);
   const std::string digits = folded.rfind("holm", 0) == 0 ? folded.substr(4) : "";
   if (digits.empty() || digits.size() > kMostSparDigits || digits.front() == '0' ||
@@ -40,7 +40,7 @@ std::optional<int> SparNumber(const std::string& name) {
 }
 
 bool LooksLikeSpar(const std::string& name) {
-  return IniName(name).rfind("holm", 0) == 0 && !SparNumber(name);
+  return IniName(name).rfind("holm", 0) == 0 && !NumberOfSpar(name);
 }
 
 std::size_t EditDistance(const std::string& a, const std::string& b) {
@@ -85,7 +85,8 @@ std::string Unknown(const std::string& what, const std::string& typed,
 const KnownSection* KnownFor(const std::string& section) {
   const std::string folded = IniName(section);
   for (const KnownSection& known : Known())
-    if (IniName(known.name) == folded || (SparNumber(section) && known.name == std::string("Holm")))
+    if (IniName(known.name) == folded ||
+        (NumberOfSpar(section) && known.name == std::string("Holm")))
       return &known;
   return nullptr;
 }
@@ -99,16 +100,13 @@ std::vector<const char*> SectionNames() {
 
 } // namespace
 
-std::vector<std::string> SparSections(const Reader& in) {
+std::vector<std::pair<int, std::string>> SparSections(const Reader& in) {
   std::vector<std::pair<int, std::string>> numbered;
   for (const TIniSection& section : in.All())
-    if (const auto number = SparNumber(section.Name))
+    if (const auto number = NumberOfSpar(section.Name))
       numbered.emplace_back(*number, section.Name);
   std::sort(numbered.begin(), numbered.end());
-  std::vector<std::string> names;
-  for (const auto& [number, name] : numbered)
-    names.push_back(name);
-  return names;
+  return numbered;
 }
 
 std::vector<std::string> NameWarnings(const Reader& in) {

@@ -5,13 +5,14 @@
 #include "ribset/RibSetKeys.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velkori::ribset {
 
 // The spar sections [HolmN] with a number N from 1, in order of N (gaps
-// allowed), as written.
-std::vector<std::string> SparSections(const Reader& in);
+// allowed): N and the name as written.
+std::vector<std::pair<int, std::string>> SparSections(const Reader& in);
 
 // "FILE: Unbekannter Schlüssel „Schraenkng“ – gemeint: „Schraenkung“?", one
 // for each unknown section or key and each section that looks like a spar

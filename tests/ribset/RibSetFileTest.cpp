@@ -153,6 +153,9 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n"
             "[Holm2]\nBreite=0\nTiefe=1\nAbstandWurzel=9"),
        "s.vrs: [Holm2] Breite muss größer als 0 sein (steht: 0)."},
+      {"spar after a gap named by its own number",
+       With("Rippen=2\n[Holm3]\nBreite=1\nTiefe=0\nAbstandWurzel=9"),
+       "s.vrs: [Holm3] Tiefe muss größer als 0 sein (steht: 0)."},
       {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
        "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
       {"chord no wing has", Swapped(With("Rippen=2"), "Randtiefe=120", "Randtiefe=5e11"),
