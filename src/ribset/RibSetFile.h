@@ -44,8 +44,8 @@ struct RibSetDesign {
 constexpr int kMaxRibs = 500;
 // Sizes no model wing reaches. Beyond them a rib would only take time and
 // memory, and leave the integer range the polygon library works in.
-constexpr double kMaxChord = 10000;        // mm: chords, spars, edge stock
-constexpr double kMaxLength = 100000;      // mm: span, sweep, a sheet's side, any point of a rib
+constexpr double kMaxChord = 10000;        // mm: chords, sweep, spars, edge stock
+constexpr double kMaxLength = 100000;      // mm: span, a sheet's side, any point of a rib
 constexpr double kMaxThickness = 1000;     // mm: planking, the gap between parts, a web
 constexpr long kMaxFileSize = 1024 * 1024; // bytes
 
