@@ -13,15 +13,20 @@ constexpr int kShown = 2;
 
 } // namespace
 
-TExactNumberBox::TExactNumberBox(const char* name, double low, const QString& suffix) {
+TExactNumberBox::TExactNumberBox(const char* name, const QString& suffix) {
   setObjectName(QString::fromLatin1(name));
   setDecimals(kExact);
-  setRange(low < 0 ? -kHighest : low, kHighest);
+  setRange(-kHighest, kHighest);
   setSuffix(suffix);
   setKeyboardTracking(false); // preview once a number is complete
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = true; });
   // Emitted once the text has been taken as the value.
   connect(this, &QAbstractSpinBox::editingFinished, this, [this] { edited_ = false; });
+}
+
+void TExactNumberBox::SetTextForZero(const QString& text) {
+  setMinimum(0);
+  setSpecialValueText(text);
 }
 
 QString TExactNumberBox::textFromValue(double value) const {

@@ -7,8 +7,9 @@
 
 class TExactNumberBox : public QDoubleSpinBox {
 public:
-  // low: the least value a user can type (0 where a minus sign makes no sense).
-  TExactNumberBox(const char* name, double low, const QString& suffix);
+  TExactNumberBox(const char* name, const QString& suffix);
+  // 0 shows as text ("keine Tafel") and is the least value.
+  void SetTextForZero(const QString& text);
 
   QString textFromValue(double value) const override;
   double valueFromText(const QString& text) const override;

@@ -14,8 +14,8 @@ namespace rs = velkori::ribset;
 
 namespace {
 
-QDoubleSpinBox* Millimetres(const char* name) {
-  return new TExactNumberBox(name, 0, QStringLiteral(" mm"));
+TExactNumberBox* Millimetres(const char* name) {
+  return new TExactNumberBox(name, QStringLiteral(" mm"));
 }
 
 constexpr int kMostTyped = 99999;
@@ -26,10 +26,12 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   setObjectName(QStringLiteral("LaserGroup"));
   // The ranges are the rib set's checks, which say what is wrong.
   Kerf = Millimetres("Kerf");
-  SheetWidth = Millimetres("SheetWidth");
-  SheetHeight = Millimetres("SheetHeight");
-  SheetWidth->setSpecialValueText(QStringLiteral("keine Tafel"));
-  SheetHeight->setSpecialValueText(QStringLiteral("keine Tafel"));
+  auto* sheetWidth = Millimetres("SheetWidth");
+  auto* sheetHeight = Millimetres("SheetHeight");
+  sheetWidth->SetTextForZero(QStringLiteral("keine Tafel"));
+  sheetHeight->SetTextForZero(QStringLiteral("keine Tafel"));
+  SheetWidth = sheetWidth;
+  SheetHeight = sheetHeight;
   Gap = Millimetres("Gap");
   MayTurn = new QCheckBox(QStringLiteral("Teile d&ürfen um 180° gedreht werden"));
   MayTurn->setObjectName(QStringLiteral("MayTurn"));

@@ -51,10 +51,10 @@ std::string Stored(const QString& text) {
   return QFile::encodeName(text).toStdString();
 }
 
-// low: the least value that makes sense to type; the ranges themselves are
-// the rib set's checks, which say what is wrong with a value.
-QDoubleSpinBox* MakeNumber(const char* name, double low, const QString& suffix) {
-  return new TExactNumberBox(name, low, suffix);
+// Any number can be typed: the ranges are the rib set's checks, which say
+// what is wrong with a value.
+QDoubleSpinBox* MakeNumber(const char* name, const QString& suffix) {
+  return new TExactNumberBox(name, suffix);
 }
 
 // A profile name in its field: its bytes kept, the text trimmed.
@@ -145,22 +145,22 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   const QString mm = QStringLiteral(" mm");
   auto* group = Named(new QGroupBox(QStringLiteral("Fläche")), "PanelGroup");
   auto* form = new QFormLayout(group);
-  RootChord = MakeNumber("RootChord", 0, mm);
-  TipChord = MakeNumber("TipChord", 0, mm);
-  Span = MakeNumber("Span", 0, mm);
+  RootChord = MakeNumber("RootChord", mm);
+  TipChord = MakeNumber("TipChord", mm);
+  Span = MakeNumber("Span", mm);
   RibCount = Named(new QSpinBox, "RibCount");
   RibCount->setRange(0, kMostTyped);
   RibCount->setKeyboardTracking(false);
   UseStations = Named(new QCheckBox(QStringLiteral("St&ationen:")), "UseStations");
   Stations = Named(new QLineEdit, "Stations");
   Stations->setPlaceholderText(QStringLiteral("0 40 95 160 600"));
-  Sweep = MakeNumber("Sweep", -1, mm);
-  Washout = MakeNumber("Washout", -1, QStringLiteral(" °"));
-  Pivot = MakeNumber("Pivot", 0, QStringLiteral(" %"));
-  PlankTop = MakeNumber("PlankTop", 0, mm);
-  PlankBottom = MakeNumber("PlankBottom", 0, mm);
-  NoseStock = MakeNumber("NoseStock", 0, mm);
-  TailStock = MakeNumber("TailStock", 0, mm);
+  Sweep = MakeNumber("Sweep", mm);
+  Washout = MakeNumber("Washout", QStringLiteral(" °"));
+  Pivot = MakeNumber("Pivot", QStringLiteral(" %"));
+  PlankTop = MakeNumber("PlankTop", mm);
+  PlankBottom = MakeNumber("PlankBottom", mm);
+  NoseStock = MakeNumber("NoseStock", mm);
+  TailStock = MakeNumber("TailStock", mm);
   form->addRow(QStringLiteral("Wurzel&tiefe:"), RootChord);
   form->addRow(QStringLiteral("&Randtiefe:"), TipChord);
   form->addRow(QStringLiteral("&Spannweite:"), Span);
@@ -294,7 +294,7 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
   for (int column = kWidth; column < kColumns; ++column) {
-    auto* box = MakeNumber("", 0, QString());
+    auto* box = MakeNumber("", QString());
     box->setValue(values[column - kWidth]);
     Spars->setCellWidget(row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
