@@ -61,7 +61,10 @@ namespace {
 // number written as the shortest text of a double could come back one step
 // off.
 double NearestDouble(const std::string& text, char separator) {
-  std::string plain = text.substr(text.find_first_not_of(' '));
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return HUGE_VAL;
+  std::string plain = text.substr(first);
   plain.erase(plain.find_last_not_of(' ') + 1);
   if (!plain.empty() && plain.front() == '+')
     plain.erase(0, 1);

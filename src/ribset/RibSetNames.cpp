@@ -28,6 +28,8 @@ const std::vector<KnownSection>& Known() {
 }
 
 constexpr std::size_t kMostSparDigits = 6;
+// A file of nothing but unknown names is named in a few lines, not thousands.
+constexpr std::size_t kMostWarnings = 20;
 
 // The N of [HolmN]; nothing for a name that is not a spar's.
 std::optional<int> NumberOfSpar(const std::string& name) {
@@ -134,6 +136,11 @@ std::vector<std::string> NameWarnings(const Reader& in) {
         warnings.push_back(file + where +
                            Unknown("r Schlüssel", entry.Key, Closest(entry.Key, known->keys)));
     }
+  }
+  if (warnings.size() > kMostWarnings) {
+    const std::size_t more = warnings.size() - kMostWarnings;
+    warnings.resize(kMostWarnings);
+    warnings.push_back(file + "… und " + std::to_string(more) + " weitere unbekannte Namen.");
   }
   return warnings;
 }

@@ -227,6 +227,17 @@ TEST(RibSetFile, UnknownNamesAreNamedWithACloseKnownOneAndTheFileIsStillRead) {
             }));
 }
 
+TEST(RibSetFile, ManyUnknownNamesAreNamedInAFewLines) {
+  std::string many;
+  for (int i = 0; i < 5000; ++i)
+    many += "Farbe" + std::to_string(i) + "=rot\n";
+  std::vector<std::string> warnings;
+  ParseRibSet(With("Rippen=2\n" + many), "s.vrs", &warnings);
+  ASSERT_EQ(warnings.size(), 21u);
+  EXPECT_EQ(warnings[19], "s.vrs: [Rippensatz] Unbekannter Schlüssel „Farbe19“.");
+  EXPECT_EQ(warnings[20], "s.vrs: … und 4980 weitere unbekannte Namen.");
+}
+
 TEST(RibSetFile, EverySparSectionIsTakenInTheOrderOfItsNumber) {
   const auto spar = [](int number, int width) {
     return "[Holm" + std::to_string(number) + "]\nBreite=" + std::to_string(width) +
