@@ -1,6 +1,7 @@
 #include "vector/VectorWriter.h"
 
 #include "core/TextFile.h"
+#include "vector/StrokeFont.h"
 
 #include <cstdio>
 #include <vector>
@@ -10,6 +11,11 @@
 // files expect LWPOLYLINE and $INSUNITS in this frame.
 namespace velkori::vec {
 namespace {
+
+// A label's words, beside its strokes on its own layer, for programs that
+// read them; the layer is off, so that neither a viewer nor a laser shows
+// the words in a font of its own over the strokes.
+const char* const kWordsLayer = "Beschriftungstext";
 
 std::string Hex(unsigned value) {
   char buffer[16];
@@ -105,7 +111,7 @@ void Tables(Dxf& d, const Handles& h) {
     d.Pair(40, "0.0");
   }
   d.Pair(0, "ENDTAB");
-  Table(d, "LAYER", h.layerTable, 5);
+  Table(d, "LAYER", h.layerTable, 6);
   Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
   d.Pair(2, "0");
   d.Pair(70, 0);
@@ -118,6 +124,11 @@ void Tables(Dxf& d, const Handles& h) {
     d.Pair(62, ColourOf(layer));
     d.Pair(6, "Continuous");
   }
+  Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
+  d.Pair(2, kWordsLayer);
+  d.Pair(70, 0);
+  d.Pair(62, -ColourOf(Layer::Beschriftung)); // negative: the layer is off
+  d.Pair(6, "Continuous");
   d.Pair(0, "ENDTAB");
   Table(d, "STYLE", h.styleTable, 1);
   Record(d, "STYLE", h.styleTable, "AcDbTextStyleTableRecord");
@@ -186,38 +197,50 @@ void Blocks(Dxf& d, const Handles& h) {
   d.Pair(0, "ENDSEC");
 }
 
+void LwPolyline(Dxf& d, const Handles& h, const char* layer, const geo::Path& points, bool closed) {
+  d.Pair(0, "LWPOLYLINE");
+  d.Handle(d.NewHandle(), h.modelSpace);
+  d.Pair(100, "AcDbEntity");
+  d.Pair(8, layer);
+  d.Pair(100, "AcDbPolyline");
+  d.Pair(90, static_cast<int>(points.size()));
+  d.Pair(70, closed ? 1 : 0);
+  for (geo::Point p : points) {
+    d.Number(10, p.x);
+    d.Number(20, p.y);
+  }
+}
+
+void Words(Dxf& d, const Handles& h, const Text& text) {
+  d.Pair(0, "TEXT");
+  d.Handle(d.NewHandle(), h.modelSpace);
+  d.Pair(100, "AcDbEntity");
+  d.Pair(8, kWordsLayer);
+  d.Pair(100, "AcDbText");
+  d.Number(10, text.at.x);
+  d.Number(20, text.at.y);
+  d.Pair(30, "0.0");
+  d.Number(40, text.height);
+  d.Pair(1, ToAnsi(text.text));
+  d.Pair(7, "Standard");
+  d.Pair(100, "AcDbText");
+}
+
 void Entities(Dxf& d, const Handles& h, const Drawing& drawing) {
   d.Pair(0, "SECTION");
   d.Pair(2, "ENTITIES");
   for (const Polyline& line : drawing.lines) {
     const geo::Path points = WithoutRepeats(line.points, line.closed);
-    if (points.size() < 2)
-      continue;
-    d.Pair(0, "LWPOLYLINE");
-    d.Handle(d.NewHandle(), h.modelSpace);
-    d.Pair(100, "AcDbEntity");
-    d.Pair(8, LayerName(line.layer));
-    d.Pair(100, "AcDbPolyline");
-    d.Pair(90, static_cast<int>(points.size()));
-    d.Pair(70, line.closed ? 1 : 0);
-    for (geo::Point p : points) {
-      d.Number(10, p.x);
-      d.Number(20, p.y);
-    }
+    if (points.size() >= 2)
+      LwPolyline(d, h, LayerName(line.layer), points, line.closed);
   }
   for (const Text& text : drawing.texts) {
-    d.Pair(0, "TEXT");
-    d.Handle(d.NewHandle(), h.modelSpace);
-    d.Pair(100, "AcDbEntity");
-    d.Pair(8, LayerName(text.layer));
-    d.Pair(100, "AcDbText");
-    d.Number(10, text.at.x);
-    d.Number(20, text.at.y);
-    d.Pair(30, "0.0");
-    d.Number(40, text.height);
-    d.Pair(1, ToAnsi(text.text));
-    d.Pair(7, "Standard");
-    d.Pair(100, "AcDbText");
+    for (const geo::Path& stroke : TextStrokes(text)) {
+      const geo::Path points = WithoutRepeats(stroke, false);
+      if (points.size() >= 2)
+        LwPolyline(d, h, LayerName(text.layer), points, false);
+    }
+    Words(d, h, text);
   }
   d.Pair(0, "ENDSEC");
 }
