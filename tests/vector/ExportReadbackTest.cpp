@@ -289,7 +289,7 @@ TEST_F(ExportReadback, UnknownKeysAreNamedOnStderrAndTheSetIsStillExported) {
             0u)
       << errors;
   // The Windows-1252 "Schränkung" is the washout: the same ribs as the set's.
-  CheckAgainstModel(Read(dir.File("warn.dxf")));
+  CheckAgainstModel(Read(dir.File("warn.dxf")), "TEXT", "Beschriftungstext");
 }
 
 // A spar section numbered with a gap is still a spar: [Holm3] alone cuts
