@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace velkori::ribset {
 namespace {
@@ -121,6 +123,51 @@ geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSe
   return kept;
 }
 
+// The rearmost x (in the chord frame) at which the contour is at least
+// `least` thick, scanning forward from the tail; the thickness is straight
+// between two points' x, so the crossing is found exactly between them.
+// Nothing when the rib is thinner everywhere.
+std::optional<double> ThickEnoughFrom(const geo::Polygons& contour, double least) {
+  std::vector<double> xs;
+  for (const geo::Polygon& polygon : contour)
+    for (geo::Point p : polygon.outer)
+      xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end(), std::greater<>());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  double behindX = 0, behindThickness = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    double top = 0, bottom = 0;
+    VerticalExtent(contour, xs[i], top, bottom);
+    const double thickness = top - bottom;
+    if (thickness >= least)
+      return i == 0 ? xs[i]
+                    : behindX + (xs[i] - behindX) * (least - behindThickness) /
+                                    (thickness - behindThickness);
+    behindX = xs[i];
+    behindThickness = thickness;
+  }
+  return std::nullopt;
+}
+
+// A tail thinner than Mindestdicke chars under the laser and breaks off on
+// the bench: the rib ends square to its chord line where it is that thick.
+geo::Polygons CutThinTail(const geo::Polygons& cut, const Rib& rib, double least,
+                          const geo::Transform& turn, double reach, const std::string& fileName) {
+  if (least <= 0)
+    return cut;
+  const geo::Transform back =
+      geo::Transform::Rotation(-rib.washout * std::numbers::pi / 180, rib.pivot);
+  geo::Polygons unturned;
+  for (const geo::Polygon& polygon : cut)
+    unturned.push_back({back.Apply(polygon.outer), {}});
+  const std::optional<double> end = ThickEnoughFrom(unturned, least);
+  if (!end)
+    throw RibSetError(RibName(fileName, rib.number) + ": [Endleiste] Mindestdicke (" +
+                      GermanNumber(least, 2) + " mm) ist dicker als die ganze Rippe.");
+  const geo::Polygon kept = geo::RectanglePolygon(-reach, -reach, *end, reach);
+  return geo::Intersection(cut, {turn.Apply(kept)});
+}
+
 geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
                        std::size_t index, double reach, const std::string& fileName) {
   const std::string who =
@@ -215,6 +262,9 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   rib.washout = design.washout * rib.t;
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);
+  // Printed once for all its copies: the builder reads how many to cut.
+  if (design.copies > 1)
+    rib.label = std::to_string(design.copies) + "× " + rib.label;
 
   const Section section = Blend(root, tip, rib.t);
   // Positive washout turns counter-clockwise: the nose, ahead of the pivot, goes down.
@@ -245,6 +295,7 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   AddMarks(rib.lines, rib.leadingEdge, -1);
   AddMarks(rib.lines, rib.trailingEdge, +1);
 
+  cut = CutThinTail(cut, rib, design.minTailThickness, turn, reach, fileName);
   cut = CutEdgeStock(cut, rib, design, reach, fileName);
   for (std::size_t i = 0; i < design.spars.size(); ++i)
     cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);

@@ -60,6 +60,14 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   return spar;
 }
 
+int ReadCopies(const Reader& in) {
+  const auto text = in.Text(kMain, "Anzahl");
+  int copies = 1;
+  if (text && (!StrToIntChecked(*text, copies) || text->find('$') != std::string::npos))
+    throw RibSetError(in.Where(kMain, "Anzahl") + ": „" + *text + "“ ist keine ganze Zahl.");
+  return copies;
+}
+
 void CheckStations(const RibSetDesign& design, const std::string& fileName) {
   const std::string where = "[Rippensatz] Stationen";
   const std::vector<double>& s = design.stations;
@@ -106,6 +114,11 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   }
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
+  RequireNotNegative(fileName, "[Endleiste] Mindestdicke", design.minTailThickness, kMaxThickness);
+  if (design.copies < 1 || design.copies > kMaxCopies)
+    Refuse(fileName, "[Rippensatz] Anzahl",
+           "muss zwischen 1 und " + std::to_string(kMaxCopies) +
+               " liegen (steht: " + std::to_string(design.copies) + ").");
   CheckLaserSettings(design.laser, fileName);
 }
 
@@ -142,6 +155,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
     design.spars.push_back(ReadSpar(in, section, number));
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
+  design.minTailThickness = in.Number("Endleiste", "Mindestdicke", 0);
+  design.copies = ReadCopies(in);
   design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
@@ -185,6 +200,8 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);
   number("BeplankungUnten", design.plankBottom);
+  if (design.copies != 1)
+    lines.push_back("Anzahl=" + std::to_string(design.copies));
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
     lines.push_back("");
@@ -199,6 +216,8 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Breite", design.noseStock);
   lines.insert(lines.end(), {"", "[Endleiste]"});
   number("Breite", design.tailStock);
+  if (design.minTailThickness != 0)
+    number("Mindestdicke", design.minTailThickness);
   lines.push_back("");
   for (const std::string& line : LaserLines(design.laser))
     lines.push_back(line);

@@ -81,9 +81,11 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& ri
 
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
   std::vector<ribset::NestPart> parts;
-  for (const ribset::Rib& rib : set.ribs)
-    parts.push_back(
-        {"Rippe " + std::to_string(rib.number), ribset::KerfPath(rib.cut, set.design.laser.kerf)});
+  for (const ribset::Rib& rib : set.ribs) {
+    const geo::Polygons shape = ribset::KerfPath(rib.cut, set.design.laser.kerf);
+    for (int copy = 0; copy < set.design.copies; ++copy)
+      parts.push_back({"Rippe " + std::to_string(rib.number), shape});
+  }
   return parts;
 }
 
@@ -96,11 +98,15 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
     sheet.lines.push_back({Layer::Tafel,
                            geo::RectanglePolygon(0, 0, laser.sheetWidth, laser.sheetHeight).outer,
                            true});
-  for (std::size_t i = 0; i < set.ribs.size(); ++i) {
+  // The parts come rib by rib, each rib's copies together (NestPartsOf).
+  const auto copies = static_cast<std::size_t>(set.design.copies);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ribset::Rib& rib = set.ribs[i / copies];
     const ribset::Placement& placement = nesting.placements[i];
-    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], set.ribs[i], parts[i].shape,
-                placement, laser.gap))
-      notes.push_back("Rippe " + std::to_string(set.ribs[i].number) +
+    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], rib, parts[i].shape, placement,
+                laser.gap) &&
+        i % copies == 0)
+      notes.push_back("Rippe " + std::to_string(rib.number) +
                       ": die Beschriftung passt nicht in die Rippe.");
   }
   return sheets;

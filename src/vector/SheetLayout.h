@@ -28,7 +28,8 @@ constexpr double kOnCut = 0.05;
 // the number fits.
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib);
 
-// The ribs' kerf paths as the nester takes them.
+// The ribs' kerf paths as the nester takes them, each rib Anzahl times in a
+// row (the left and right wing's rib side by side).
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
 
 // One drawing per sheet, from the parts the nesting placed. A rib too

@@ -95,6 +95,30 @@ TEST(RibSetFile, WrittenTextReadsBackTheSameWithDotsAndCrLf) {
   EXPECT_EQ(dir.Read("a.vrs"), text);
 }
 
+TEST(RibSetFile, CopiesAndLeastTailThicknessAreWrittenOnlyWhenGiven) {
+  // A file saved without them reads as before and saves as before.
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_EQ(plain.copies, 1);
+  EXPECT_EQ(plain.minTailThickness, 0);
+  const std::string plainText = RibSetText(plain);
+  EXPECT_EQ(plainText.find("\nAnzahl="), plainText.find("\n[Erleichterung]\r\nAnzahl=") + 17)
+      << "only the lightening holes' count";
+  EXPECT_EQ(plainText.find("Mindestdicke"), std::string::npos);
+
+  std::vector<std::string> warnings;
+  const RibSetDesign both = ParseRibSet(
+      With("Rippen=2\nAnzahl=2\n[Endleiste]\nBreite=3\nMindestdicke=0,8"), "s.vrs", &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_EQ(both.copies, 2);
+  EXPECT_EQ(both.minTailThickness, 0.8);
+  const std::string text = RibSetText(both);
+  EXPECT_NE(text.find("Anzahl=2\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[Endleiste]\r\nBreite=3\r\nMindestdicke=0.8\r\n"), std::string::npos);
+  const RibSetDesign back = ParseRibSet(text, "s.vrs");
+  EXPECT_EQ(back.copies, 2);
+  EXPECT_EQ(back.minTailThickness, 0.8);
+}
+
 TEST(RibSetFile, StationsEquallySpacedOrAsListed) {
   const RibSetDesign design = ParseRibSet(With("Rippen=13"), "s.vrs");
   const std::vector<double> stations = StationsOf(design);
@@ -158,6 +182,14 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Holm3] Tiefe muss größer als 0 sein (steht: 0)."},
       {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
        "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
+      {"negative least tail thickness", With("Rippen=2\n[Endleiste]\nMindestdicke=-0,5"),
+       "s.vrs: [Endleiste] Mindestdicke darf nicht negativ sein (steht: -0,5)."},
+      {"no copies", With("Rippen=2\nAnzahl=0"),
+       "s.vrs: [Rippensatz] Anzahl muss zwischen 1 und 20 liegen (steht: 0)."},
+      {"copies no builder cuts", With("Rippen=2\nAnzahl=21"),
+       "s.vrs: [Rippensatz] Anzahl muss zwischen 1 und 20 liegen (steht: 21)."},
+      {"copies not whole", With("Rippen=2\nAnzahl=1,5"),
+       "s.vrs: [Rippensatz] Anzahl: „1,5“ ist keine ganze Zahl."},
       {"chord no wing has", Swapped(With("Rippen=2"), "Randtiefe=120", "Randtiefe=5e11"),
        "s.vrs: [Rippensatz] Randtiefe darf höchstens 10000 sein (steht: 500000000000)."},
       {"chord just over", Swapped(With("Rippen=2"), "Wurzeltiefe=200", "Wurzeltiefe=12000"),

@@ -159,6 +159,63 @@ TEST(Ribs, EdgeStockCutsSquareToTheBoard) {
   EXPECT_NEAR(geo::BoundsOf(rib.outline).minX, 0, 1e-9);
 }
 
+TEST(Ribs, ThinTailIsCutSquareToTheChordWhereItReachesTheLeastThickness) {
+  // The wedge's tail is 10·(100 − x)/70 mm thick. Planked 0,5 mm all round,
+  // the top line moves down 0,5/cos(atan(1/7)) = 0,5·√50/7 and the bottom up 0,5.
+  const double planked = 89.5 - 0.5 * std::sqrt(50.0);
+  struct Case {
+    const char* name;
+    double least, planking, washout, end;
+  };
+  const Case cases[] = {
+      {"no least thickness: the tail as drawn", 0, 0, 0, 100},
+      {"bare wedge 1 mm", 1, 0, 0, 93},
+      {"bare wedge 2 mm", 2, 0, 0, 86},
+      {"planked wedge 1 mm", 1, 0.5, 0, planked},
+      {"turned by the washout, still square to its chord", 1, 0, 8, 93},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibSetDesign design = Design(100, 100, 100, 1);
+    design.minTailThickness = c.least;
+    design.plankTop = design.plankBottom = c.planking;
+    design.washout = c.washout; // whole at the tip, where the rib is built
+    auto [root, tip] = Sections(kWedge);
+    Rib rib = BuildRib(design, root, tip, 1, 100, "s.vrs");
+    // Back to the chord frame: the end face is then upright.
+    const geo::Transform back =
+        geo::Transform::Rotation(-c.washout * std::numbers::pi / 180, rib.pivot);
+    geo::Polygons unturned;
+    for (const geo::Polygon& p : rib.cut)
+      unturned.push_back(back.Apply(p));
+    const geo::Box box = geo::BoundsOf(unturned);
+    EXPECT_NEAR(box.maxX, c.end, 1e-4);
+    if (c.least > 0) {
+      // Just inside the face (the polygon library keeps 0,1 µm): 1/7 mm thicker per mm.
+      const double x = box.maxX - 1e-3;
+      EXPECT_NEAR(Top(unturned, x) - Bottom(unturned, x), c.least, 5e-4);
+      // Square: the end face's two corners lie at the same x.
+      int atEnd = 0;
+      for (geo::Point p : unturned.front().outer)
+        atEnd += std::abs(p.x - c.end) < 1e-4;
+      EXPECT_EQ(atEnd, 2);
+    }
+  }
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.minTailThickness = 11;
+  EXPECT_THROW_MSG(Build(design, kWedge), RibSetError,
+                   "s.vrs: Rippe 1: [Endleiste] Mindestdicke (11 mm) ist dicker als die ganze "
+                   "Rippe.");
+}
+
+TEST(Ribs, LabelNamesHowManyOfTheRibToCut) {
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.copies = 2;
+  const std::vector<Rib> ribs = Build(design, kWedge);
+  EXPECT_EQ(ribs[0].label, "2× Rippe 1 · 100 mm · Station 0 mm");
+  EXPECT_EQ(ribs[1].label, "2× Rippe 2 · 100 mm · Station 100 mm");
+}
+
 TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
   const TProfil naca = test::SampleProfile();
   for (const auto& [top, bottom] :
