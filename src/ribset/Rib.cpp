@@ -230,6 +230,10 @@ std::string RibLabel(int number, double chord, double station) {
          GermanNumber(station) + " mm";
 }
 
+std::string TemplateLabel(const Rib& rib) {
+  return rib.copies > 1 ? std::to_string(rib.copies) + "× " + rib.label : rib.label;
+}
+
 bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom) {
   bool found = false;
   const auto visit = [&](const geo::Path& ring) {
@@ -262,9 +266,7 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   rib.washout = design.washout * rib.t;
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);
-  // Printed once for all its copies: the builder reads how many to cut.
-  if (design.copies > 1)
-    rib.label = std::to_string(design.copies) + "× " + rib.label;
+  rib.copies = design.copies;
 
   const Section section = Blend(root, tip, rib.t);
   // Positive washout turns counter-clockwise: the nose, ahead of the pivot, goes down.

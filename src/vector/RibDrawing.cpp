@@ -37,8 +37,10 @@ Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
   for (const geo::Path& line : rib.lines)
     drawing.lines.push_back({Layer::Linien, line, false});
   const geo::Box box = drawing.Bounds();
-  drawing.texts.push_back(
-      {Layer::Beschriftung, {box.minX, box.minY - 2 - kLabelHeight}, kLabelHeight, rib.label});
+  drawing.texts.push_back({Layer::Beschriftung,
+                           {box.minX, box.minY - 2 - kLabelHeight},
+                           kLabelHeight,
+                           ribset::TemplateLabel(rib)});
   return drawing;
 }
 

@@ -208,12 +208,16 @@ TEST(Ribs, ThinTailIsCutSquareToTheChordWhereItReachesTheLeastThickness) {
                    "Rippe.");
 }
 
-TEST(Ribs, LabelNamesHowManyOfTheRibToCut) {
+TEST(Ribs, TemplateLabelNamesHowManyPiecesToCut) {
   RibSetDesign design = Design(100, 100, 100, 2);
   design.copies = 2;
   const std::vector<Rib> ribs = Build(design, kWedge);
-  EXPECT_EQ(ribs[0].label, "2× Rippe 1 · 100 mm · Station 0 mm");
-  EXPECT_EQ(ribs[1].label, "2× Rippe 2 · 100 mm · Station 100 mm");
+  EXPECT_EQ(TemplateLabel(ribs[0]), "2× Rippe 1 · 100 mm · Station 0 mm");
+  EXPECT_EQ(TemplateLabel(ribs[1]), "2× Rippe 2 · 100 mm · Station 100 mm");
+  // Each piece cut is one rib.
+  EXPECT_EQ(ribs[1].label, "Rippe 2 · 100 mm · Station 100 mm");
+  design.copies = 1;
+  EXPECT_EQ(TemplateLabel(Build(design, kWedge)[1]), "Rippe 2 · 100 mm · Station 100 mm");
 }
 
 TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
