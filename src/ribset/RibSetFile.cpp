@@ -105,6 +105,14 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] AufleimerOben", design.capTop, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] AufleimerUnten", design.capBottom, kMaxThickness);
+  if (design.plankedTop)
+    CheckStretches(*design.plankedTop, true, design.spars,
+                   fileName + ": [Rippensatz] BeplanktOben");
+  if (design.plankedBottom)
+    CheckStretches(*design.plankedBottom, false, design.spars,
+                   fileName + ": [Rippensatz] BeplanktUnten");
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const std::string section = "[Holm" + std::to_string(SparNumber(design.spars[i], i)) + "] ";
     RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
@@ -153,6 +161,12 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
   for (const auto& [number, section] : SparSections(in))
     design.spars.push_back(ReadSpar(in, section, number));
+  if (const auto top = in.Text(kMain, "BeplanktOben"))
+    design.plankedTop = ParseStretches(in, kMain, "BeplanktOben", *top);
+  if (const auto bottom = in.Text(kMain, "BeplanktUnten"))
+    design.plankedBottom = ParseStretches(in, kMain, "BeplanktUnten", *bottom);
+  design.capTop = in.Number(kMain, "AufleimerOben", 0);
+  design.capBottom = in.Number(kMain, "AufleimerUnten", 0);
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.minTailThickness = in.Number("Endleiste", "Mindestdicke", 0);
@@ -200,6 +214,14 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);
   number("BeplankungUnten", design.plankBottom);
+  if (design.plankedTop)
+    lines.push_back("BeplanktOben=" + StretchesText(*design.plankedTop));
+  if (design.plankedBottom)
+    lines.push_back("BeplanktUnten=" + StretchesText(*design.plankedBottom));
+  if (design.capTop != 0)
+    number("AufleimerOben", design.capTop);
+  if (design.capBottom != 0)
+    number("AufleimerUnten", design.capBottom);
   if (design.copies != 1)
     lines.push_back("Anzahl=" + std::to_string(design.copies));
   for (std::size_t i = 0; i < design.spars.size(); ++i) {

@@ -4,6 +4,7 @@
 // spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
 #include "ribset/LaserSettings.h"
+#include "ribset/Planking.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct RibSetDesign {
   double pivot = 25;            // Drehpunkt, % of the local chord
   double plankTop = 0;          // BeplankungOben
   double plankBottom = 0;       // BeplankungUnten
+  Stretches plankedTop;         // BeplanktOben; missing: the whole chord
+  Stretches plankedBottom;      // BeplanktUnten
+  double capTop = 0;            // AufleimerOben: cap strips where the top is not planked
+  double capBottom = 0;         // AufleimerUnten
   std::vector<Spar> spars;      // [Holm1], [Holm2], ...
   double noseStock = 0;         // [Nasenleiste] Breite
   double tailStock = 0;         // [Endleiste] Breite

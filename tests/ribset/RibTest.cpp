@@ -208,6 +208,89 @@ TEST(Ribs, ThinTailIsCutSquareToTheChordWhereItReachesTheLeastThickness) {
                    "Rippe.");
 }
 
+// Flat top and bottom 10 mm from the chord line between 20 and 180 mm of a
+// 200 mm chord: depths there are plain differences in y.
+const TProfil kFlat = test::MakeProfil(
+    {{1, 0}, {0.9, 0.05}, {0.1, 0.05}, {0, 0}, {0.1, -0.05}, {0.9, -0.05}, {1, 0}});
+
+TEST(Ribs, PlankedStretchesAndCapStripsEachAtTheirDepthWithSquareSteps) {
+  RibSetDesign design = Design(200, 200, 100, 1);
+  design.plankTop = 1.5;
+  design.plankBottom = 1;
+  design.capTop = 3;
+  design.capBottom = 2;
+  // Spar notch 100-106 mm on top, 4 mm deep from the planked contour.
+  design.spars = {{true, 6, 4, 100, 100}};
+  design.plankedTop = std::vector<Stretch>{{{0, 0}, {0, 1}}, {{85, 0}, {100, 0}}};
+  design.plankedBottom = std::vector<Stretch>{{{0, 0}, {30, 0}}};
+  const Rib rib = Build(design, kFlat).front();
+  ASSERT_EQ(rib.cut.size(), 1u);
+  struct Depth {
+    double from, to; // mm along the chord, steps excluded
+    bool top;
+    double depth;
+  };
+  const Depth depths[] = {
+      // 2 mm off the flats' ends, where the true offset turns the corner deeper.
+      {22, 100, true, 1.5},  // D-box to the spar
+      {106, 170, true, 3},   // cap strip behind the spar's rear wall
+      {170, 178, true, 1.5}, // sheeting at the trailing edge
+      {22, 60, false, 1},    // planked below to 30 %
+      {60, 178, false, 2},   // cap strip below from there
+  };
+  for (const Depth& d : depths)
+    for (double x = d.from + 0.25; x < d.to; x += 0.5) {
+      SCOPED_TRACE(x);
+      const geo::Point p{x, d.top ? Top(rib.cut, x) : Bottom(rib.cut, x)};
+      EXPECT_NEAR(d.top ? 10 - p.y : p.y + 10, d.depth, 1e-4);
+      // Brute force over the outline's segments, not through the polygon
+      // library: the contour lies its depth from the outline.
+      EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), d.depth, 1e-4);
+    }
+  // The steps: square at 170 mm (85 %) and at 60 mm (30 %), along the
+  // spar's rear wall at 106 mm, where the notch floor (8,5 − 4) meets the cap.
+  EXPECT_NEAR(Top(rib.cut, 169.99), 7, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 170.01), 8.5, 1e-3);
+  EXPECT_NEAR(Bottom(rib.cut, 59.99), -9, 1e-3);
+  EXPECT_NEAR(Bottom(rib.cut, 60.01), -8, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 105.99), 4.5, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 106.01), 7, 1e-3);
+  // The template's inner lines lie at each stretch's depth.
+  for (const geo::Path& line : rib.lines)
+    for (geo::Point p : line)
+      for (const Depth& d : depths)
+        if (geo::Contains(rib.outline, p) && p.x > d.from + 0.5 && p.x < d.to - 0.5 &&
+            (p.y > 0) == d.top) {
+          EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), d.depth, 1e-3) << p.x;
+        }
+}
+
+TEST(Ribs, PlankedStretchesRefusedNamingKeyAndRib) {
+  struct Case {
+    const char* name;
+    std::vector<Stretch> top;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"spar's rear wall (53 %) ahead of 60 %",
+       {{{60, 0}, {0, 1}}},
+       "s.vrs: Rippe 1: [Rippensatz] BeplanktOben: der Bereich 60-Holm1 endet nicht hinter "
+       "seinem Anfang."},
+      {"overlapping",
+       {{{0, 0}, {0, 1}}, {{50, 0}, {100, 0}}},
+       "s.vrs: Rippe 1: [Rippensatz] BeplanktOben: die Bereiche 0-Holm1 und 50-100 überschneiden "
+       "sich."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibSetDesign design = Design(200, 200, 100, 2);
+    design.plankTop = 1;
+    design.spars = {{true, 6, 4, 100, 100}};
+    design.plankedTop = c.top;
+    EXPECT_THROW_MSG(Build(design, kFlat), RibSetError, c.message);
+  }
+}
+
 TEST(Ribs, TemplateLabelNamesHowManyPiecesToCut) {
   RibSetDesign design = Design(100, 100, 100, 2);
   design.copies = 2;
