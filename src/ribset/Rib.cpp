@@ -16,6 +16,8 @@ namespace {
 constexpr double kMarkGap = 5;             // marks stop this short of the edge point
 constexpr double kMarkArm = 10;            // and reach this far
 constexpr double kOffsetTolerance = 0.001; // mm
+constexpr double kSliverArea = 1e-4;       // mm²
+constexpr double kHairline = 1e-4;         // mm
 
 std::string RibName(const std::string& fileName, int number) {
   return fileName + ": Rippe " + std::to_string(number);
@@ -191,7 +193,12 @@ geo::Polygons PlankedStretches(const geo::Polygons& lean, const std::vector<Band
     band(surfaces.upper, b);
   for (const Band& b : bottom)
     band(surfaces.lower, b);
-  return geo::Difference(lean, cuts);
+  // Bands meeting at a step leave hairline spikes of a few nanometres
+  // where their clipped edges round differently; written with four
+  // decimals they would cross. An opening far below any cut's width
+  // takes them off and keeps every corner (miter joins).
+  const geo::OffsetOptions sharp{geo::JoinType::Miter, 100, 0.001};
+  return geo::Offset(geo::Offset(geo::Difference(lean, cuts), -kHairline, sharp), kHairline, sharp);
 }
 
 // Parts of the inner line at one thickness on its own side of the mean line.
@@ -404,6 +411,14 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
     const std::vector<Band> top = SideBands(design, true, rib, turn, reach, fileName);
     const std::vector<Band> bottom = SideBands(design, false, rib, turn, reach, fileName);
     cut = PlankedStretches(lean, top, bottom, surfaces);
+    // Cap strips thicker than the planking can eat through a thin rib
+    // ahead of a planked stretch, leaving a loose piece behind it.
+    // Where the bands of both sides meet at the nose, the polygon library
+    // can leave a sliver of no area: nothing a cutter could follow.
+    std::erase_if(cut, [](const geo::Polygon& p) { return geo::Area(p) < kSliverArea; });
+    if (cut.size() > 1)
+      throw RibSetError(RibName(fileName, number) +
+                        ": Beplankung und Aufleimer schneiden die Rippe durch.");
     for (const Band& b : top)
       AddInnerLines(rib.lines, lean, meanLine, b.thickness, true, reach, &b.slab);
     for (const Band& b : bottom)

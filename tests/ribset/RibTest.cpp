@@ -285,10 +285,25 @@ TEST(Ribs, PlankedStretchesRefusedNamingKeyAndRib) {
     SCOPED_TRACE(c.name);
     RibSetDesign design = Design(200, 200, 100, 2);
     design.plankTop = 1;
+    design.capTop = 0.5;
     design.spars = {{true, 6, 4, 100, 100}};
     design.plankedTop = c.top;
     EXPECT_THROW_MSG(Build(design, kFlat), RibSetError, c.message);
   }
+}
+
+TEST(Ribs, CapStripsThatCutTheRibInTwoAreRefused) {
+  // The wedge is 10·(100 − x)/70 mm thick behind its apex: at 79 mm 3 mm,
+  // less than 2 + 1,5 of cap strips, while the sheeting behind 80 mm
+  // (0,5 + 0,5) leaves a loose tail.
+  RibSetDesign design = Design(100, 100, 100, 1);
+  design.plankTop = design.plankBottom = 0.5;
+  design.capTop = 2;
+  design.capBottom = 1.5;
+  design.plankedTop = std::vector<Stretch>{{{0, 0}, {30, 0}}, {{80, 0}, {100, 0}}};
+  design.plankedBottom = std::vector<Stretch>{{{0, 0}, {30, 0}}, {{80, 0}, {100, 0}}};
+  EXPECT_THROW_MSG(Build(design, kWedge), RibSetError,
+                   "s.vrs: Rippe 1: Beplankung und Aufleimer schneiden die Rippe durch.");
 }
 
 TEST(Ribs, TemplateLabelNamesHowManyPiecesToCut) {
