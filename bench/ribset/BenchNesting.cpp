@@ -42,13 +42,12 @@ std::vector<NestPart> RibParts(int ribCount) {
 void Row(int ribCount, const NestOptions& options) {
   const std::vector<NestPart> parts = RibParts(ribCount);
   Nesting nesting;
-  const double ms = bench::MedianMs(ribCount <= 30 ? 5 : 1, [&] {
-    nesting = NestParts(parts, options, "bench.vrs");
-  });
-  std::printf("%5d %4.0f x %-5.0f %-6s %7d %12d %9.1f %% %9.3f s\n", ribCount,
-              options.sheetWidth, options.sheetHeight, options.mayTurn ? "ja" : "nein",
-              nesting.sheets, SheetLowerBound(nesting.partArea, options),
-              100 * nesting.SheetUse(options), ms / 1000);
+  const double ms = bench::MedianMs(ribCount <= 30 ? 5 : 1,
+                                    [&] { nesting = NestParts(parts, options, "bench.vrs"); });
+  std::printf("%5d %4.0f x %-5.0f %-6s %7d %12d %9.1f %% %9.3f s\n", ribCount, options.sheetWidth,
+              options.sheetHeight, options.mayTurn ? "ja" : "nein", nesting.sheets,
+              SheetLowerBound(nesting.partArea, options), 100 * nesting.SheetUse(options),
+              ms / 1000);
 }
 
 } // namespace
