@@ -1,7 +1,8 @@
 // Peak memory of writing a 500-rib set (two spars, planking, edge stock) as
 // one DXF laid out in order: the process's peak resident size once the
 // drawing is made, and again once the file is written. The difference is
-// what the writer takes beyond the drawing.
+// what the writer takes beyond the drawing. With a file name, the DXF is
+// kept there (to compare one writer's bytes with another's).
 #include "ribset/RibSet.h"
 #include "support/Naca.h"
 #include "vector/RibDrawing.h"
@@ -30,7 +31,7 @@ void Write(const std::string& path, const std::string& bytes) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::string folder = (std::filesystem::temp_directory_path() / "velkori-bench-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) {
     std::perror("mkdtemp");
@@ -53,7 +54,7 @@ int main() {
   const velkori::vec::ExportLayout layout =
       velkori::vec::LayOutForExport(velkori::ribset::LoadRibSet(set));
   const double drawn = PeakMiB();
-  const std::string dxf = folder + "/r.dxf";
+  const std::string dxf = argc > 1 ? std::string(argv[1]) : folder + "/r.dxf";
   velkori::vec::WriteDrawing(dxf, layout.drawings.front(), velkori::vec::DxfWriter());
   const double written = PeakMiB();
   std::printf("%d ribs as one DXF of %.1f MB\n", kRibs,

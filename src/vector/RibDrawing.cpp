@@ -126,11 +126,13 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
   ExportLayout layout = LayOutForExport(set);
   ExportSummary& summary = layout.summary;
   summary.files = SheetFileNames(outputPath, summary.sheets);
-  // Every file complete beside its target before the first replaces one.
+  // Every file complete beside its target before the first replaces one,
+  // each written straight into its temporary.
   FileSetSave save;
   for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
     try {
-      save.Add(summary.files[i], writer->Write(layout.drawings[i]));
+      const Drawing& drawing = layout.drawings[i];
+      save.Add(summary.files[i], [&](ByteSink& sink) { writer->WriteTo(drawing, sink); });
     } catch (const InOutError& error) {
       throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
     }

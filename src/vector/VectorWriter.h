@@ -1,5 +1,6 @@
 #pragma once
 // One small writer family over one drawing model: SVG and DXF in mm.
+#include "core/SaveFile.h"
 #include "vector/Drawing.h"
 
 #include <memory>
@@ -10,28 +11,32 @@ namespace velkori::vec {
 class VectorWriter {
 public:
   virtual ~VectorWriter() = default;
+  // The file's bytes into the sink, as they are made.
+  virtual void WriteTo(const Drawing& drawing, ByteSink& sink) const = 0;
   // The whole file's bytes.
-  virtual std::string Write(const Drawing& drawing) const = 0;
+  std::string Write(const Drawing& drawing) const;
 };
 
 // SVG 1.1: width and height in mm, a viewBox of one unit to the millimetre,
 // layers as Inkscape layer groups; y turned downward as SVG counts it.
 class SvgWriter : public VectorWriter {
 public:
-  std::string Write(const Drawing& drawing) const override;
+  void WriteTo(const Drawing& drawing, ByteSink& sink) const override;
 };
 
 // DXF R2000 (AC1015) in mm ($INSUNITS 4): LWPOLYLINE for lines (closed where
 // the line is), TEXT for texts, one layer each; texts in Windows-1252.
+// Streams: a drawing of any size takes no more than a few lines of text.
 class DxfWriter : public VectorWriter {
 public:
-  std::string Write(const Drawing& drawing) const override;
+  void WriteTo(const Drawing& drawing, ByteSink& sink) const override;
 };
 
 // The writer for a file name's extension (.svg, .dxf, any case), or null.
 std::unique_ptr<VectorWriter> WriterFor(const std::string& fileName);
 
-// Writes the drawing whole or not at all (raises InOutError on failure).
+// Writes the drawing whole or not at all (raises InOutError on failure),
+// straight into the save's temporary file.
 void WriteDrawing(const std::string& fileName, const Drawing& drawing, const VectorWriter& writer);
 
 // The path without points that would be written the same as the one

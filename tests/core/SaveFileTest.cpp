@@ -441,3 +441,27 @@ TEST(FileSetSave, CommitWritesEveryFileOrSaysWhichFailed) {
   EXPECT_EQ(dir.Read("s-2.svg"), "new 2");
   EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"s-1.svg", "s-2.svg"}));
 }
+
+TEST(FileSetSave, BytesMadeIntoTheTemporaryReplaceWholeOrNotAtAll) {
+  test::TempDir dir;
+  const std::string path = dir.Write("sheet.dxf", "old");
+  const auto pieces = [](ByteSink& sink) {
+    for (int i = 0; i < 100000; ++i)
+      sink.Append("0123456789\r\n"); // many pieces, more than one buffer's worth
+  };
+  WriteFileAtomically(path, pieces);
+  StringSink expected;
+  pieces(expected);
+  EXPECT_EQ(dir.Read("sheet.dxf"), expected.Text());
+
+  // A maker that fails half-way keeps the old file and leaves no temporary.
+  dir.Write("sheet.dxf", "old");
+  EXPECT_THROW_MSG(WriteFileAtomically(path,
+                                       [](ByteSink& sink) {
+                                         sink.Append(std::string(200000, 'x'));
+                                         throw AppError("abgebrochen");
+                                       }),
+                   AppError, "abgebrochen");
+  EXPECT_EQ(dir.Read("sheet.dxf"), "old");
+  EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
