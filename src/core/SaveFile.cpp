@@ -435,6 +435,13 @@ void FileSetSave::RenameOver(Staged& file) {
   WriteInPlace(file.target, MadeInMemory(file.make));
 }
 
+void StoppableSink::Append(std::string_view bytes) {
+  if (stop_.stop_requested()) {
+    throw AbortError();
+  }
+  to_.Append(bytes);
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   FileSetSave save;
   save.Add(path, bytes);

@@ -1,6 +1,7 @@
 #pragma once
 // Replacing a file as a user expects a save to.
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,18 @@ public:
 
 private:
   std::string text_;
+};
+
+// Hands the bytes on until stop is requested, then raises AbortError, so
+// that a long save the user calls off leaves no file.
+class StoppableSink : public ByteSink {
+public:
+  StoppableSink(ByteSink& to, std::stop_token stop) : to_(to), stop_(std::move(stop)) {}
+  void Append(std::string_view bytes) override;
+
+private:
+  ByteSink& to_;
+  std::stop_token stop_;
 };
 
 // Replaces (or creates) a file with the given bytes so that the file is either

@@ -8,6 +8,7 @@
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
 #include "ui/LaserGroup.h"
+#include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
 #include "vector/HeadlessExport.h"
@@ -410,32 +411,64 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   UpdatePreview();
 }
 
-void TRibSetDialog::ExportFile(const std::string& path) {
-  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  if (!velkori::vec::IsPdfName(path)) {
-    Laser->ShowReport(
-        velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path), set.design.laser));
-    return;
-  }
+namespace {
+
+// A PDF of the set: one page a sheet at 1:1 when it is nested (as the SVG
+// and DXF sheet files), else the ribs on pages. Returns what to tell: the
+// sheets used when nested, nothing else.
+std::optional<std::vector<std::string>> ExportPdf(const rs::RibSet& set, const std::string& path,
+                                                  const std::string& title, std::stop_token stop) {
   velkori::PdfFilePrinter pdf;
   pdf.SetFileName(path);
-  const std::string title = std::filesystem::path(PathForNames()).filename();
   const rs::LaserSettings& laser = set.design.laser;
+  if (laser.Nests()) {
+    const velkori::vec::ExportLayout layout = velkori::vec::LayOutForExport(set, stop);
+    if (stop.stop_requested())
+      throw velkori::AbortError();
+    pdf.SetPaperSize(velkori::vec::SheetPaper(laser));
+    velkori::vec::PrintSheetPages(pdf, layout.drawings, laser.sheetHeight, title);
+    return velkori::vec::SummaryLines(layout.summary, laser);
+  }
+  TPrintJobOptions options;
+  options.Texts = velkori::GermanPageTexts();
+  bool dropped = false;
+  options.Progress = [&](std::size_t, std::size_t) {
+    dropped = stop.stop_requested();
+    return !dropped;
+  };
+  velkori::vec::PrintRibSet(pdf, set.ribs, title, options);
+  if (dropped)
+    throw velkori::AbortError(); // the job was dropped before anything was written
+  return std::nullopt;
+}
+
+// PDF, SVG or DXF by the name's extension.
+std::optional<std::vector<std::string>> ExportSet(const rs::RibSet& set, const std::string& path,
+                                                  const std::string& title, std::stop_token stop) {
+  if (!velkori::vec::IsPdfName(path))
+    return velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path, stop),
+                                      set.design.laser);
   try {
-    if (laser.Nests()) {
-      // One page a sheet at 1:1, as the SVG and DXF sheet files.
-      const velkori::vec::ExportLayout layout = velkori::vec::LayOutForExport(set);
-      pdf.SetPaperSize(velkori::vec::SheetPaper(laser));
-      velkori::vec::PrintSheetPages(pdf, layout.drawings, laser.sheetHeight, title);
-      Laser->ShowReport(velkori::vec::SummaryLines(layout.summary, laser));
-      return;
-    }
-    TPrintJobOptions options;
-    options.Texts = velkori::GermanPageTexts();
-    velkori::vec::PrintRibSet(pdf, set.ribs, title, options);
+    return ExportPdf(set, path, title, stop);
   } catch (const velkori::InOutError& error) {
     throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
   }
+}
+
+} // namespace
+
+void TRibSetDialog::ExportFile(const std::string& path) {
+  const rs::RibSetDesign design = Design();
+  const std::string names = PathForNames();
+  const std::string title = std::filesystem::path(names).filename();
+  // Hundreds of ribs take seconds to nest and write: off the window's thread.
+  std::optional<std::vector<std::string>> report;
+  velkori::RunOffWindow(this, QStringLiteral("Die Rippen werden exportiert …"),
+                        [&](std::stop_token stop) {
+                          report = ExportSet(rs::BuildRibSet(design, names), path, title, stop);
+                        });
+  if (report)
+    Laser->ShowReport(*report);
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {

@@ -90,7 +90,7 @@ std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheet
   return names;
 }
 
-ExportLayout LayOutForExport(const ribset::RibSet& set) {
+ExportLayout LayOutForExport(const ribset::RibSet& set, std::stop_token stop) {
   const ribset::LaserSettings& laser = set.design.laser;
   ExportLayout layout;
   layout.summary.notes = set.notes;
@@ -100,8 +100,8 @@ ExportLayout LayOutForExport(const ribset::RibSet& set) {
   }
   const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap, laser.mayTurn};
   const std::vector<ribset::NestPart> parts = NestPartsOf(set);
-  const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
-  layout.drawings = LayOutSheets(set, parts, nesting, layout.summary.notes);
+  const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName, stop);
+  layout.drawings = LayOutSheets(set, parts, nesting, layout.summary.notes, stop);
   layout.summary.sheets = nesting.sheets;
   layout.summary.sheetUse = nesting.SheetUse(options);
   layout.summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);
@@ -119,11 +119,12 @@ std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int s
   }
 }
 
-ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath) {
+ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath,
+                           std::stop_token stop) {
   const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
-  ExportLayout layout = LayOutForExport(set);
+  ExportLayout layout = LayOutForExport(set, stop);
   ExportSummary& summary = layout.summary;
   summary.files = SheetFileNames(outputPath, summary.sheets);
   // Every file complete beside its target before the first replaces one,
@@ -132,7 +133,10 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
   for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
     try {
       const Drawing& drawing = layout.drawings[i];
-      save.Add(summary.files[i], [&](ByteSink& sink) { writer->WriteTo(drawing, sink); });
+      save.Add(summary.files[i], [&](ByteSink& sink) {
+        StoppableSink stoppable(sink, stop);
+        writer->WriteTo(drawing, stoppable);
+      });
     } catch (const InOutError& error) {
       throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
     }

@@ -1,5 +1,6 @@
 #include "vector/SheetLayout.h"
 
+#include "core/Errors.h"
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
 #include "vector/RibDrawing.h"
@@ -112,7 +113,8 @@ std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
 
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting, std::vector<std::string>& notes) {
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes,
+                                  std::stop_token stop) {
   const ribset::LaserSettings& laser = set.design.laser;
   std::vector<Drawing> sheets(static_cast<std::size_t>(nesting.sheets));
   for (Drawing& sheet : sheets)
@@ -120,6 +122,8 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                            geo::RectanglePolygon(0, 0, laser.sheetWidth, laser.sheetHeight).outer,
                            true});
   for (std::size_t i = 0; i < set.ribs.size(); ++i) {
+    if (stop.stop_requested())
+      throw AbortError(); // the labels take as long as the nesting
     const ribset::Placement& placement = nesting.placements[i];
     if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], set.ribs[i], parts[i].shape,
                 placement, laser.gap))
