@@ -479,9 +479,19 @@ void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
 void TRibSetDialog::PrintClick() {
   if (!print_)
     return;
-  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  const std::filesystem::path path(PathForNames());
-  print_(this, set, path.parent_path(), path.filename());
+  const rs::RibSetDesign design = Design();
+  const std::string names = PathForNames();
+  // The ribs are built off the window's thread; the printer is driven from
+  // it, with the print job's own progress and "Abbrechen".
+  std::optional<rs::RibSet> set;
+  velkori::RunOffWindow(this, QStringLiteral("Die Rippen werden berechnet …"),
+                        [&](std::stop_token stop) {
+                          set = rs::BuildRibSet(design, names);
+                          if (stop.stop_requested())
+                            throw velkori::AbortError();
+                        });
+  const std::filesystem::path path(names);
+  print_(this, *set, path.parent_path(), path.filename());
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,
