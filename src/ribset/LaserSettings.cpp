@@ -2,7 +2,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/Numbers.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetKeys.h"
 

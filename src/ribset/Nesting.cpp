@@ -2,7 +2,7 @@
 
 #include "geometry/Clip.h"
 #include "geometry/Envelope.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/NestSheet.h"
 #include "ribset/RibSetError.h"
 

@@ -1,7 +1,7 @@
 #include "ribset/Rib.h"
 
+#include "core/NumberText.h"
 #include "geometry/Clip.h"
-#include "ribset/GermanNumber.h"
 #include "ribset/RibSetError.h"
 
 #include <algorithm>
@@ -34,20 +34,53 @@ geo::Polygon SideOf(const geo::Path& line, bool above, double reach) {
   return side;
 }
 
-// The cut contour along the inner lines: each side offset inward by its own
-// planking thickness, the sides parted along the mean line.
+// The two surfaces as open paths from the trailing edge to the leading edge
+// (upper) and from the leading edge to the trailing edge (lower); an open
+// trailing edge's closing line is shared out half to each side.
+struct SurfacePaths {
+  geo::Path upper;
+  geo::Path lower;
+};
+
+SurfacePaths SurfacesOf(const Section& section, double chord, const geo::Transform& turn) {
+  SurfacePaths s;
+  for (std::size_t i = section.x.size(); i-- > 0;)
+    s.upper.push_back(turn.Apply(geo::Point{section.x[i] * chord, section.upper[i] * chord}));
+  for (std::size_t i = 0; i < section.x.size(); ++i)
+    s.lower.push_back(turn.Apply(geo::Point{section.x[i] * chord, section.lower[i] * chord}));
+  const geo::Point upperEnd = s.upper.front(), lowerEnd = s.lower.back();
+  if (!(upperEnd == lowerEnd)) {
+    const geo::Point middle{(upperEnd.x + lowerEnd.x) / 2, (upperEnd.y + lowerEnd.y) / 2};
+    s.upper.insert(s.upper.begin(), middle);
+    s.lower.push_back(middle);
+  }
+  // As the outline for offsets: the points a band can do without go first.
+  s.upper = geo::Simplify(s.upper, kOffsetTolerance, false);
+  s.lower = geo::Simplify(s.lower, kOffsetTolerance, false);
+  return s;
+}
+
+// The cut contour along the inner lines: what of the outline lies at least
+// each side's planking thickness from that side's surface. Cutting away a
+// band along each surface (rather than joining two offsets along the mean
+// line) keeps the contour simple where the sides meet: the thicker planking
+// wins there, with no spike at the nose and no spur at the tail.
 // lean: the outline as offsets take it (see BuildRib).
 geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
-                      const geo::Path& meanLine, double top, double bottom, double reach) {
+                      const SurfacePaths& surfaces, double top, double bottom) {
   if (top == 0 && bottom == 0)
     return outline;
   if (top == bottom)
     return geo::Offset(lean, -top);
-  const geo::Polygons upper = geo::Intersection(top > 0 ? geo::Offset(lean, -top) : outline,
-                                                {SideOf(meanLine, true, reach)});
-  const geo::Polygons lower = geo::Intersection(bottom > 0 ? geo::Offset(lean, -bottom) : outline,
-                                                {SideOf(meanLine, false, reach)});
-  return geo::Union(upper, lower);
+  geo::Polygons bands;
+  const auto band = [&bands](const geo::Path& surface, double thickness) {
+    if (thickness > 0)
+      for (geo::Polygon& p : geo::OffsetOpenPath(surface, thickness))
+        bands.push_back(std::move(p));
+  };
+  band(surfaces.upper, top);
+  band(surfaces.lower, bottom);
+  return geo::Difference(top > 0 && bottom > 0 ? lean : outline, bands);
 }
 
 // Parts of the inner line at one thickness on its own side of the mean line.
@@ -172,7 +205,8 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   const geo::Polygons outline = geo::Union({geo::Polygon{rib.outline, {}}});
   const geo::Polygons lean =
       geo::Union({geo::Polygon{geo::Simplify(rib.outline, kOffsetTolerance, true), {}}});
-  geo::Polygons cut = Planked(outline, lean, meanLine, design.plankTop, design.plankBottom, reach);
+  const SurfacePaths surfaces = SurfacesOf(section, rib.chord, turn);
+  geo::Polygons cut = Planked(outline, lean, surfaces, design.plankTop, design.plankBottom);
   if (cut.empty())
     throw RibSetError(RibName(fileName, number) +
                       ": die Beplankung lässt nichts von der Rippe übrig.");

@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "core/SaveFile.h"
 #include "core/TextFile.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetKeys.h"
 

@@ -3,7 +3,7 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/TextFile.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "platform/PdfFilePrinter.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
@@ -332,7 +332,7 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   UseStations->setChecked(!design.stations.empty());
   QStringList stations;
   for (double s : design.stations)
-    stations << QString::fromStdString(rs::FileNumber(s));
+    stations << QString::fromStdString(velkori::FileNumber(s));
   Stations->setText(stations.join(QLatin1Char(' ')));
   Stations->setEnabled(UseStations->isChecked());
   RibCount->setEnabled(!UseStations->isChecked());

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/SaveFile.h"
-#include "ribset/GermanNumber.h"
+#include "core/NumberText.h"
 #include "ribset/Kerf.h"
 #include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
@@ -61,8 +61,8 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
   if (summary.sheets > 0)
     lines.push_back(
         std::to_string(summary.sheets) + (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
-        ribset::GermanNumber(laser.sheetWidth) + " × " + ribset::GermanNumber(laser.sheetHeight) +
-        " mm, Ausnutzung " + ribset::GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
+        GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
+        " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
         std::to_string(summary.sheetLowerBound) +
         (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
   lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());

@@ -1,24 +1,15 @@
 #include "vector/VectorWriter.h"
 
 #include "core/AsciiCase.h"
+#include "core/NumberText.h"
 #include "core/SaveFile.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace velkori::vec {
 
 std::string MmNumber(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.4f", value);
-  std::string text = buffer;
-  while (text.back() == '0')
-    text.pop_back();
-  if (text.back() == '.')
-    text.pop_back();
-  if (text == "-0")
-    text = "0";
-  return text;
+  return FileNumber(value, 4);
 }
 
 geo::Path WithoutRepeats(const geo::Path& path, bool closed) {

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/Command.h"
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -40,6 +42,14 @@ std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   };
+}
+
+// What ezdxf (strict loader and audit) or Python's XML parser reads from an
+// exported file; a comma inside a number makes either fail.
+std::string ReadBack(const std::string& path) {
+  const velkori::test::CommandResult read = velkori::test::RunCommand(
+      "/usr/bin/python3 " VELKORI_READ_VECTOR_SCRIPT " '" + path + "' 2>&1");
+  return read.exitCode == 0 ? read.output : "FAILED " + read.output;
 }
 
 // Replaces a spin box's text by typing, then Enter.
@@ -219,14 +229,24 @@ void TestRibSetDialog::exportWritesTheTypeChosenByName() {
   Type(dialog.RibCount, QStringLiteral("3"));
   fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("rippen.dxf"));
   QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  // As a German user runs it: the C library's numbers are German.
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+  QCOMPARE(QString::fromLatin1(probe), QStringLiteral("0,5"));
   const std::string dxf = fixture.Folder().Read("work/rippen.dxf");
   QVERIFY(dxf.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0) == 0);
+  const std::string dxfRead = ReadBack(fixture.Folder().File("work/rippen.dxf"));
+  QVERIFY2(dxfRead.rfind("UNITS 4 ERRORS 0\n", 0) == 0, dxfRead.c_str());
+  QVERIFY2(dxfRead.find("POLY Schnitt 1 ") != std::string::npos, dxfRead.c_str());
   QVERIFY(dxf.find("Rippe 3 \xB7 100 mm") != std::string::npos); // Windows-1252 "·"
   fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("rippen"));
   QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
   const std::string svg = fixture.Folder().Read("work/rippen.svg");
   QVERIFY(svg.find("inkscape:label=\"Schnitt\"") != std::string::npos);
   QVERIFY(svg.find("Rippe 3 · 100 mm") != std::string::npos);
+  const std::string svgRead = ReadBack(fixture.Folder().File("work/rippen.svg"));
+  QVERIFY2(svgRead.rfind("SIZE ", 0) == 0, svgRead.c_str());
+  QVERIFY2(svgRead.find("POLY Schnitt 1 ") != std::string::npos, svgRead.c_str());
   QVERIFY(fixture.Watcher.Boxes.isEmpty());
 
   // A rib set that cannot be built: the error box, and no file.
