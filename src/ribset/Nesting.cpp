@@ -1,8 +1,8 @@
 #include "ribset/Nesting.h"
 
+#include "core/NumberText.h"
 #include "geometry/Clip.h"
 #include "geometry/Envelope.h"
-#include "core/NumberText.h"
 #include "ribset/NestSheet.h"
 #include "ribset/RibSetError.h"
 

@@ -1,8 +1,8 @@
 #include "ui/RibSetDialog.h"
 
 #include "core/Errors.h"
-#include "platform/PdfFilePrinter.h"
 #include "core/NumberText.h"
+#include "platform/PdfFilePrinter.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/TopView.h"
