@@ -1,8 +1,8 @@
 #include "vector/RibDrawing.h"
 
 #include "core/Errors.h"
-#include "core/SaveFile.h"
 #include "core/NumberText.h"
+#include "core/SaveFile.h"
 #include "ribset/Kerf.h"
 #include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
@@ -59,12 +59,12 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
                                       const ribset::LaserSettings& laser) {
   std::vector<std::string> lines;
   if (summary.sheets > 0)
-    lines.push_back(
-        std::to_string(summary.sheets) + (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
-        GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
-        " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
-        std::to_string(summary.sheetLowerBound) +
-        (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
+    lines.push_back(std::to_string(summary.sheets) +
+                    (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
+                    GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
+                    " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
+                    std::to_string(summary.sheetLowerBound) +
+                    (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
   lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
   if (!summary.leftOver.empty()) {
     // Never deleted unasked: the user may still want them.
