@@ -132,8 +132,8 @@ ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputP
   FileSetSave save;
   for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
     try {
-      const Drawing& drawing = layout.drawings[i];
-      save.Add(summary.files[i], [&](ByteSink& sink) {
+      // Kept by the save until Commit: everything it names outlives that.
+      save.Add(summary.files[i], [&writer, &drawing = layout.drawings[i], &stop](ByteSink& sink) {
         StoppableSink stoppable(sink, stop);
         writer->WriteTo(drawing, stoppable);
       });

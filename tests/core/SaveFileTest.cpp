@@ -465,3 +465,23 @@ TEST(FileSetSave, BytesMadeIntoTheTemporaryReplaceWholeOrNotAtAll) {
   EXPECT_EQ(dir.Read("sheet.dxf"), "old");
   EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }
+
+TEST(FileSetSave, ASaveStoppedHalfWayKeepsTheOldFile) {
+  test::TempDir dir;
+  const std::string path = dir.Write("sheet.dxf", "old");
+  std::stop_source stop;
+  int pieces = 0;
+  EXPECT_THROW(WriteFileAtomically(path,
+                                   [&](ByteSink& sink) {
+                                     StoppableSink stoppable(sink, stop.get_token());
+                                     for (; pieces < 100000; ++pieces) {
+                                       if (pieces == 50000)
+                                         stop.request_stop(); // "Abbrechen" meanwhile
+                                       stoppable.Append("0123456789\r\n");
+                                     }
+                                   }),
+               AbortError);
+  EXPECT_EQ(pieces, 50000);
+  EXPECT_EQ(dir.Read("sheet.dxf"), "old");
+  EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
