@@ -9,6 +9,8 @@ run_packages=(
   libpolyclipping-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libcups2-dev libxcb1-dev
   fonts-liberation2 locales
+  # The label font, made into a table in the program when it is built.
+  hershey-fonts-data
 )
 # Making the Debian package: icons drawn from the SVG, library dependencies.
 package_packages=(

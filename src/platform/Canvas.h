@@ -2,6 +2,7 @@
 // The drawing surface that the preview and the printed sheet draw on. One
 // implementation paints through QPainter (paint box and printer); the tests
 // supply one that records every call.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,12 @@ using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clGray = 0x808080;
+
+// A point between whole units of the canvas.
+struct TPointF {
+  double X = 0;
+  double Y = 0;
+};
 
 // The cell a text takes, in the canvas's units.
 struct TTextSize {
@@ -45,6 +52,13 @@ public:
   // The cell that TextOut would fill with this text in the current font;
   // draws nothing.
   virtual TTextSize TextExtent(const std::string& Text) = 0;
+  // Draws a polyline whose points need not be whole units (a drawing kept in
+  // millimetres, put on paper without rounding), with the current pen, and
+  // leaves the current position at its end. A canvas of whole units only
+  // draws nothing and returns false: the caller rounds and uses LineTo.
+  virtual bool PolylineF(const TPointF* /*Points*/, std::size_t /*Count*/, bool /*Closed*/) {
+    return false;
+  }
 };
 
 } // namespace velkori

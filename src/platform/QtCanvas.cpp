@@ -145,6 +145,26 @@ void QtCanvas::LineTo(int X, int Y) {
   position_ = QPoint(X, Y);
 }
 
+bool QtCanvas::PolylineF(const TPointF* Points, std::size_t Count, bool Closed) {
+  if (!lometric_)
+    return false;
+  if (Count == 0)
+    return true;
+  QPolygonF line;
+  line.reserve(static_cast<qsizetype>(Count + 1));
+  for (std::size_t i = 0; i < Count; ++i)
+    line << QPointF(Points[i].X, Points[i].Y);
+  if (Closed && Count > 2)
+    line << line.front();
+  QPainter& painter = Painter();
+  painter.setWorldTransform(toDevice_);
+  ApplyPen();
+  painter.drawPolyline(line);
+  position_ = QPoint(static_cast<int>(std::lround(line.back().x())),
+                     static_cast<int>(std::lround(line.back().y())));
+  return true;
+}
+
 void QtCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   QPainter& painter = Painter();
   painter.setWorldTransform(toDevice_);

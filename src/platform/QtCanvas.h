@@ -46,6 +46,8 @@ public:
   void SetFontName(const std::string& Name) override;
   void SetFontSize(int Size) override;
   TTextSize TextExtent(const std::string& Text) override;
+  // On a page in 0.1 mm only: the preview's pixels are whole.
+  bool PolylineF(const TPointF* Points, std::size_t Count, bool Closed) override;
 
   // The font height in logical units for the current size: MulDiv(size, LOGPIXELSY, 72).
   int FontHeight() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velkori::vec {
 namespace {
@@ -46,8 +47,18 @@ void Widen(TArea& area, const TArea& by, bool& empty) {
   area.Bottom = std::min(area.Bottom, by.Bottom);
 }
 
-void PaintLine(TCanvas& canvas, const Polyline& line, CanvasPlace place) {
+bool PaintExactly(TCanvas& canvas, const Polyline& line, CanvasPlace place) {
+  std::vector<TPointF> points;
+  points.reserve(line.points.size());
+  for (geo::Point p : line.points)
+    points.push_back({p.x * kUnitsPerMm + place.dx, p.y * kUnitsPerMm + place.dy});
+  return canvas.PolylineF(points.data(), points.size(), line.closed);
+}
+
+void PaintLine(TCanvas& canvas, const Polyline& line, CanvasPlace place, LinePrecision precision) {
   if (line.points.empty())
+    return;
+  if (precision == LinePrecision::Exact && PaintExactly(canvas, line, place))
     return;
   const TSheetPoint first = OnCanvas(line.points.front(), place);
   canvas.MoveTo(first.X, first.Y);
@@ -93,15 +104,16 @@ TArea PaintedArea(TCanvas& measure, const Drawing& drawing, CanvasPlace place, i
   return area;
 }
 
-void PaintDrawing(TCanvas& canvas, const Drawing& drawing, CanvasPlace place, int fontSize) {
+void PaintDrawing(TCanvas& canvas, const Drawing& drawing, CanvasPlace place, int fontSize,
+                  LinePrecision precision) {
   // The thin lines first: where a cut runs along the outline, it stays on top.
   for (const Polyline& line : drawing.lines)
     if (line.layer != Layer::Schnitt)
-      PaintLine(canvas, line, place);
+      PaintLine(canvas, line, place, precision);
   canvas.SetPenWidth(kCutPenWidth);
   for (const Polyline& line : drawing.lines)
     if (line.layer == Layer::Schnitt)
-      PaintLine(canvas, line, place);
+      PaintLine(canvas, line, place, precision);
   // The canvas outlives the job: the next drawing, or the next print, finds the usual pen.
   canvas.SetPenWidth(1);
   if (!drawing.texts.empty())

@@ -31,9 +31,15 @@ int FontSizeForCapHeight(TCanvas& measure, double capHeight);
 // cells as Measure lays them out at fontSize). Sets Measure's font size.
 TArea PaintedArea(TCanvas& measure, const Drawing& drawing, CanvasPlace place, int fontSize);
 
+// How lines land on the canvas: rounded to whole sheet units, as the printed
+// rib pages always have, or exactly where a canvas can put fractions (a
+// laser sheet's kerf path of 0.05 mm a side would be lost on a 0.1 mm grid).
+enum class LinePrecision { SheetUnits, Exact };
+
 // Paints "Linien" and "Tafel" lines with the thin pen, then "Schnitt" with
 // the heavier one, then the texts at fontSize, each text's cell standing on
 // its descender line; leaves the pen 1 unit wide.
-void PaintDrawing(TCanvas& canvas, const Drawing& drawing, CanvasPlace place, int fontSize);
+void PaintDrawing(TCanvas& canvas, const Drawing& drawing, CanvasPlace place, int fontSize,
+                  LinePrecision precision = LinePrecision::SheetUnits);
 
 } // namespace velkori::vec

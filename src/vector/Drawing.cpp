@@ -1,5 +1,7 @@
 #include "vector/Drawing.h"
 
+#include "vector/StrokeFont.h"
+
 namespace velkori::vec {
 
 const char* LayerName(Layer layer) {
@@ -13,15 +15,7 @@ const char* LayerName(Layer layer) {
 }
 
 geo::Box TextBox(const Text& text) {
-  std::size_t characters = 0;
-  for (unsigned char c : text.text)
-    if ((c & 0xC0) != 0x80) // count UTF-8 sequences, not bytes
-      ++characters;
-  geo::Box box;
-  box.Add(geo::Point{text.at.x, text.at.y - 0.3 * text.height});
-  box.Add(geo::Point{text.at.x + 0.6 * text.height * static_cast<double>(characters),
-                     text.at.y + text.height});
-  return box;
+  return geo::BoundsOf(TextStrokes(text));
 }
 
 geo::Box Drawing::Bounds() const {

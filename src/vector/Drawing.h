@@ -27,19 +27,18 @@ struct Text {
   Layer layer = Layer::Beschriftung;
   geo::Point at;       // left end of the baseline
   double height = 3.5; // cap height in mm
-  std::string text;    // UTF-8
+  std::string text;    // UTF-8; drawn as the strokes of TextStrokes
 };
 
 struct Drawing {
   std::vector<Polyline> lines;
   std::vector<Text> texts;
 
-  // Lines and texts (a text's box estimated from its height and length).
+  // Lines and texts (a text by its strokes).
   geo::Box Bounds() const;
 };
 
-// The box a text takes, estimated (0.6 of the height per character), for
-// layouts that must keep labels apart.
+// The box round a text's strokes (StrokeFont): the room it takes, exactly.
 geo::Box TextBox(const Text& text);
 
 } // namespace velkori::vec

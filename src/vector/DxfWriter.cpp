@@ -1,5 +1,7 @@
 #include "vector/VectorWriter.h"
 
+#include "vector/StrokeFont.h"
+
 #include <cstdio>
 
 // A complete R2000 file (tables, block records, handles, owners, the root
@@ -7,6 +9,11 @@
 // files expect LWPOLYLINE and $INSUNITS in this frame.
 namespace velkori::vec {
 namespace {
+
+// A label's words, beside its strokes on its own layer, for programs that
+// read them; the layer is off, so that neither a viewer nor a laser shows
+// the words in a font of its own over the strokes.
+const char* const kWordsLayer = "Beschriftungstext";
 
 std::string Hex(unsigned value) {
   char buffer[16];
@@ -59,9 +66,14 @@ public:
     sink_->Append(line_);
   }
   void Pair(int code, int value) { Pair(code, std::to_string(value)); }
-  void Number(int code, double value) { Pair(code, MmNumber(value)); }
+  void Number(int code, double value) {
+    if (sink_)
+      Pair(code, MmNumber(value));
+  }
   unsigned NewHandle() { return next_++; }
   void Handle(unsigned handle, unsigned owner) {
+    if (!sink_)
+      return;
     Pair(5, Hex(handle));
     Pair(330, Hex(owner));
   }
@@ -110,7 +122,7 @@ void Tables(Dxf& d, const Handles& h) {
     d.Pair(40, "0.0");
   }
   d.Pair(0, "ENDTAB");
-  Table(d, "LAYER", h.layerTable, 5);
+  Table(d, "LAYER", h.layerTable, 6);
   Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
   d.Pair(2, "0");
   d.Pair(70, 0);
@@ -123,6 +135,11 @@ void Tables(Dxf& d, const Handles& h) {
     d.Pair(62, ColourOf(layer));
     d.Pair(6, "Continuous");
   }
+  Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
+  d.Pair(2, kWordsLayer);
+  d.Pair(70, 0);
+  d.Pair(62, -ColourOf(Layer::Beschriftung)); // negative: the layer is off
+  d.Pair(6, "Continuous");
   d.Pair(0, "ENDTAB");
   Table(d, "STYLE", h.styleTable, 1);
   Record(d, "STYLE", h.styleTable, "AcDbTextStyleTableRecord");
@@ -191,38 +208,50 @@ void Blocks(Dxf& d, const Handles& h) {
   d.Pair(0, "ENDSEC");
 }
 
+void LwPolyline(Dxf& d, const Handles& h, const char* layer, const geo::Path& points, bool closed) {
+  d.Pair(0, "LWPOLYLINE");
+  d.Handle(d.NewHandle(), h.modelSpace);
+  d.Pair(100, "AcDbEntity");
+  d.Pair(8, layer);
+  d.Pair(100, "AcDbPolyline");
+  d.Pair(90, static_cast<int>(points.size()));
+  d.Pair(70, closed ? 1 : 0);
+  for (geo::Point p : points) {
+    d.Number(10, p.x);
+    d.Number(20, p.y);
+  }
+}
+
+void Words(Dxf& d, const Handles& h, const Text& text) {
+  d.Pair(0, "TEXT");
+  d.Handle(d.NewHandle(), h.modelSpace);
+  d.Pair(100, "AcDbEntity");
+  d.Pair(8, kWordsLayer);
+  d.Pair(100, "AcDbText");
+  d.Number(10, text.at.x);
+  d.Number(20, text.at.y);
+  d.Pair(30, "0.0");
+  d.Number(40, text.height);
+  d.Pair(1, ToAnsi(text.text));
+  d.Pair(7, "Standard");
+  d.Pair(100, "AcDbText");
+}
+
 void Entities(Dxf& d, const Handles& h, const Drawing& drawing) {
   d.Pair(0, "SECTION");
   d.Pair(2, "ENTITIES");
   for (const Polyline& line : drawing.lines) {
     const geo::Path points = WithoutRepeats(line.points, line.closed);
-    if (points.size() < 2)
-      continue;
-    d.Pair(0, "LWPOLYLINE");
-    d.Handle(d.NewHandle(), h.modelSpace);
-    d.Pair(100, "AcDbEntity");
-    d.Pair(8, LayerName(line.layer));
-    d.Pair(100, "AcDbPolyline");
-    d.Pair(90, static_cast<int>(points.size()));
-    d.Pair(70, line.closed ? 1 : 0);
-    for (geo::Point p : points) {
-      d.Number(10, p.x);
-      d.Number(20, p.y);
-    }
+    if (points.size() >= 2)
+      LwPolyline(d, h, LayerName(line.layer), points, line.closed);
   }
   for (const Text& text : drawing.texts) {
-    d.Pair(0, "TEXT");
-    d.Handle(d.NewHandle(), h.modelSpace);
-    d.Pair(100, "AcDbEntity");
-    d.Pair(8, LayerName(text.layer));
-    d.Pair(100, "AcDbText");
-    d.Number(10, text.at.x);
-    d.Number(20, text.at.y);
-    d.Pair(30, "0.0");
-    d.Number(40, text.height);
-    d.Pair(1, ToAnsi(text.text));
-    d.Pair(7, "Standard");
-    d.Pair(100, "AcDbText");
+    for (const geo::Path& stroke : TextStrokes(text)) {
+      const geo::Path points = WithoutRepeats(stroke, false);
+      if (points.size() >= 2)
+        LwPolyline(d, h, LayerName(text.layer), points, false);
+    }
+    Words(d, h, text);
   }
   d.Pair(0, "ENDSEC");
 }
@@ -241,14 +270,6 @@ void Objects(Dxf& d, const Handles& h) {
   d.Pair(100, "AcDbDictionary");
   d.Pair(281, 1);
   d.Pair(0, "ENDSEC");
-}
-
-// The entities Entities writes: a handle each.
-unsigned EntityCount(const Drawing& drawing) {
-  unsigned count = static_cast<unsigned>(drawing.texts.size());
-  for (const Polyline& line : drawing.lines)
-    count += WithoutRepeats(line.points, line.closed).size() >= 2 ? 1 : 0;
-  return count;
 }
 
 void Header(Dxf& d, unsigned nextHandle) {
@@ -282,14 +303,15 @@ Handles FixedHandles(Dxf& d) {
 
 void DxfWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
   // The header names the next free handle: a pass that only counts them
-  // finds it before the first byte is written.
+  // (every entity takes one) finds it before the first byte is written.
   Dxf count(nullptr);
   const Handles counted = FixedHandles(count);
   Tables(count, counted);
   Blocks(count, counted);
+  Entities(count, counted, drawing);
 
   Dxf d(&sink);
-  Header(d, count.NextHandle() + EntityCount(drawing));
+  Header(d, count.NextHandle());
   const Handles h = FixedHandles(d);
   Tables(d, h);
   Blocks(d, h);

@@ -3,10 +3,9 @@
 #include "core/Errors.h"
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
+#include "vector/LabelRoom.h"
 #include "vector/RibDrawing.h"
-
-#include <algorithm>
-#include <cmath>
+#include "vector/VectorWriter.h"
 
 namespace velkori::vec {
 namespace {
@@ -18,47 +17,16 @@ geo::Polygons Apply(const geo::Transform& t, const geo::Polygons& polygons) {
   return out;
 }
 
-bool Inside(const geo::Box& box, const geo::Polygons& room) {
-  const geo::Polygons rect{geo::RectanglePolygon(box.minX, box.minY, box.maxX, box.maxY)};
-  return geo::Area(geo::Difference(rect, room)) == 0;
-}
-
-// x positions for a box of the given width, from the thickest part of the
-// room outward, so that the first that fits sits where the rib is fullest.
-std::vector<double> CandidateXs(const geo::Polygons& room, double width) {
-  const geo::Box box = geo::BoundsOf(room);
-  double best = box.minX, bestHeight = -1;
-  for (double x = box.minX; x <= box.maxX; x += 1) {
-    double top = 0, bottom = 0;
-    if (ribset::VerticalExtent(room, x, top, bottom) && top - bottom > bestHeight)
-      best = x, bestHeight = top - bottom;
-  }
-  std::vector<double> xs;
-  for (double x = box.minX; x + width <= box.maxX; x += 1)
-    xs.push_back(x);
-  std::sort(xs.begin(), xs.end(), [&](double a, double b) {
-    return std::abs(a + width / 2 - best) < std::abs(b + width / 2 - best);
-  });
-  return xs;
-}
-
-std::optional<Text> FitText(const geo::Polygons& room, const std::string& text, double height) {
+std::optional<Text> FitText(const LabelRoom& room, const std::string& text, double height) {
   Text label{Layer::Beschriftung, {0, 0}, height, text};
-  const geo::Box extent = TextBox(label); // relative to the baseline's left end
-  for (double x : CandidateXs(room, extent.Width())) {
-    double top = 0, bottom = 0;
-    if (!ribset::VerticalExtent(room, x + extent.Width() / 2, top, bottom))
-      continue;
-    const double y = (top + bottom) / 2 - (extent.minY + extent.maxY) / 2;
-    geo::Box box;
-    box.Add(geo::Point{x + extent.minX, y + extent.minY});
-    box.Add(geo::Point{x + extent.maxX, y + extent.maxY});
-    if (Inside(box, room)) {
-      label.at = {x, y};
-      return label;
-    }
-  }
-  return std::nullopt;
+  const geo::Box extent = TextBox(label); // its strokes, from the baseline's left end
+  if (extent.empty)
+    return std::nullopt;
+  const std::optional<geo::Point> corner = room.Place(extent.Width(), extent.Height());
+  if (!corner)
+    return std::nullopt;
+  label.at = {corner->x - extent.minX, corner->y - extent.minY};
+  return label;
 }
 
 // Lines as open paths clipped to an area; a closed ring first closed by its
@@ -68,24 +36,33 @@ void AddClipped(Drawing& drawing, Layer layer, geo::Paths lines, const geo::Poly
     drawing.lines.push_back({layer, std::move(part), false});
 }
 
+// Where the laser burns: from just inside the part's edge to just beyond
+// the kerf path, every ring (outline, notches, holes).
+geo::Polygons BurntBand(const geo::Polygons& cut, const geo::Polygons& kerfPath) {
+  return geo::Difference(geo::Offset(kerfPath, kOnCut), geo::Offset(cut, -kOnCut));
+}
+
 // Returns false when the rib is too small for even its number.
 bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPath,
             const ribset::Placement& placement, double gap) {
   const geo::Transform& t = placement.transform;
   const geo::Polygons path = Apply(t, kerfPath);
+  const geo::Polygons cut = Apply(t, rib.cut);
   for (const geo::Polygon& part : path) {
     for (const geo::Path& hole : part.holes)
       sheet.lines.push_back({Layer::Schnitt, hole, true});
     sheet.lines.push_back({Layer::Schnitt, part.outer, true});
   }
-  // Lines stay within the rib's own half of the gap, off its neighbours.
+  // Lines stay within the rib's own half of the gap, off its neighbours, and
+  // off the cut: a planked rib's inner line is its cut edge.
   geo::Path outline = t.Apply(rib.outline);
   outline.push_back(outline.front());
   geo::Paths lines{outline};
   for (const geo::Path& line : rib.lines)
     lines.push_back(t.Apply(line));
-  AddClipped(sheet, Layer::Linien, lines, geo::Offset(path, gap / 2));
-  const auto label = LabelInside(Apply(t, rib.cut), rib);
+  AddClipped(sheet, Layer::Linien, lines,
+             geo::Difference(geo::Offset(path, gap / 2), BurntBand(cut, path)));
+  const auto label = LabelInside(cut, rib);
   if (label)
     sheet.texts.push_back(*label);
   return label.has_value();
@@ -94,9 +71,9 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
 } // namespace
 
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib) {
-  const geo::Polygons room = geo::Offset(part, -kLabelMargin);
-  const std::string number = std::to_string(rib.number);
-  for (const std::string& text : {rib.label, "Rippe " + number, number})
+  // The margin from the strokes' edges as drawn, not from their middles.
+  const LabelRoom room(geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2)));
+  for (const std::string& text : {rib.label, std::to_string(rib.number)})
     for (double height : kLabelHeights)
       if (auto label = FitText(room, text, height))
         return label;

@@ -3,8 +3,9 @@
 // sheet's frame (y up, origin at its lower left corner), the sheet's outline
 // on "Tafel" for the laser software to align it, each rib's kerf path on
 // "Schnitt" (holes first, so that they are cut before the part comes
-// loose), its lines on "Linien" kept to the rib and its gap, and its label
-// upright inside it on "Beschriftung".
+// loose), its lines on "Linien" kept to the rib and its gap and off the cut
+// (a laser would burn the edge twice), and its label upright inside it on
+// "Beschriftung".
 #include "ribset/Nesting.h"
 #include "ribset/RibSet.h"
 #include "vector/Drawing.h"
@@ -17,12 +18,15 @@
 namespace velkori::vec {
 
 // Label heights tried, largest first, and the least room kept to any cut.
-constexpr double kLabelHeights[] = {3.5, 2.5, 1.8};
+constexpr double kLabelHeights[] = {3.5, 3, 2.5, 2};
 constexpr double kLabelMargin = 0.5;
+// Lines nearer than this to a cut are the cut's edge itself.
+constexpr double kOnCut = 0.05;
 
-// The rib's label (full, then "Rippe N", then "N", each at the heights
-// above) placed upright where it lies wholly inside the part, holes and
-// notches avoided; empty when not even the number fits.
+// The rib's label (full, then only its number "N", each at the heights
+// above) placed upright where its strokes lie wholly inside the part,
+// kLabelMargin clear of the outline, notches and holes; empty when not even
+// the number fits.
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib);
 
 // The ribs' kerf paths as the nester takes them.

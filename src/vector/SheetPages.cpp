@@ -2,21 +2,16 @@
 
 #include "core/Checked.h"
 #include "vector/CanvasPainter.h"
-
-#include <map>
+#include "vector/StrokeFont.h"
 
 namespace velkori::vec {
 namespace {
 
-// Labels differ in height (a small rib gets a smaller one), and the painter
-// writes one font size at a time: the lines first, then the texts by height.
+// The labels as the sheet files draw them, strokes that keep clear of the
+// cuts: a font of the printer's own would take other room.
 void PaintSheet(TCanvas& canvas, const Drawing& sheet, CanvasPlace place) {
-  std::map<double, Drawing> textsByHeight;
-  for (const Text& text : sheet.texts)
-    textsByHeight[text.height].texts.push_back(text);
-  PaintDrawing(canvas, {sheet.lines, {}}, place, 1);
-  for (const auto& [height, texts] : textsByHeight)
-    PaintDrawing(canvas, texts, place, FontSizeForCapHeight(canvas, height));
+  PaintDrawing(canvas, TextsAsLines(sheet), place, /*fontSize, unused without texts*/ 1,
+               LinePrecision::Exact);
 }
 
 void PrintPages(TPrinter& printer, const std::vector<Drawing>& sheets, double sheetHeight) {

@@ -1,5 +1,7 @@
 #include "vector/VectorWriter.h"
 
+#include "vector/StrokeFont.h"
+
 namespace velkori::vec {
 namespace {
 
@@ -19,12 +21,15 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-const char* StyleOf(Layer layer) {
+std::string StyleOf(Layer layer) {
+  const auto line = [](const char* colour, double width) {
+    return std::string("fill:none;stroke:") + colour + ";stroke-width:" + MmNumber(width);
+  };
   switch (layer) {
-  case Layer::Schnitt: return "fill:none;stroke:#ff0000;stroke-width:0.1";
-  case Layer::Linien: return "fill:none;stroke:#0000ff;stroke-width:0.1";
-  case Layer::Beschriftung: return "fill:#000000;stroke:none";
-  case Layer::Tafel: return "fill:none;stroke:#000000;stroke-width:0.2";
+  case Layer::Schnitt: return line("#ff0000", kSvgLineWidth);
+  case Layer::Linien: return line("#0000ff", kSvgLineWidth);
+  case Layer::Beschriftung: return line("#000000", kSvgLineWidth);
+  case Layer::Tafel: return line("#000000", 2 * kSvgLineWidth);
   }
   return "";
 }
@@ -46,6 +51,14 @@ void SvgWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
                     "version=\"1.1\" width=\"" +
                     MmNumber(width) + "mm\" height=\"" + MmNumber(height) + "mm\" viewBox=\"0 0 " +
                     MmNumber(width) + " " + MmNumber(height) + "\">\n";
+  // The points as SVG writes them: "x,y x,y ...".
+  const auto points = [&](const geo::Path& path, bool closed) {
+    const geo::Path kept = WithoutRepeats(path, closed);
+    std::string text;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      text += (i ? " " : "") + x(kept[i].x) + "," + y(kept[i].y);
+    return text;
+  };
   int id = 0;
   for (Layer layer : kLayers) {
     const std::string name = LayerName(layer);
@@ -54,19 +67,17 @@ void SvgWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
     for (const Polyline& line : drawing.lines) {
       if (line.layer != layer || line.points.empty())
         continue;
-      const geo::Path points = WithoutRepeats(line.points, line.closed);
-      out += line.closed ? "<polygon points=\"" : "<polyline points=\"";
-      for (std::size_t i = 0; i < points.size(); ++i)
-        out += (i ? " " : "") + x(points[i].x) + "," + y(points[i].y);
-      out += "\"/>\n";
+      out += (line.closed ? "<polygon points=\"" : "<polyline points=\"") +
+             points(line.points, line.closed) + "\"/>\n";
     }
+    // A text is its strokes, its words the group's title for programs to read.
     for (const Text& text : drawing.texts) {
       if (text.layer != layer)
         continue;
-      // font-size is the em height; a cap height is about 0.7 of it.
-      out += "<text x=\"" + x(text.at.x) + "\" y=\"" + y(text.at.y) + "\" font-size=\"" +
-             MmNumber(text.height / 0.7) + "\" font-family=\"sans-serif\">" + Escaped(text.text) +
-             "</text>\n";
+      out += "<g><title>" + Escaped(text.text) + "</title>\n";
+      for (const geo::Path& stroke : TextStrokes(text))
+        out += "<polyline points=\"" + points(stroke, false) + "\"/>\n";
+      out += "</g>\n";
     }
     out += "</g>\n";
   }

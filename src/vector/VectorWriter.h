@@ -8,6 +8,9 @@
 
 namespace velkori::vec {
 
+// How wide the SVG draws cuts, lines and labels (mm).
+constexpr double kSvgLineWidth = 0.1;
+
 class VectorWriter {
 public:
   virtual ~VectorWriter() = default;
@@ -18,15 +21,18 @@ public:
 };
 
 // SVG 1.1: width and height in mm, a viewBox of one unit to the millimetre,
-// layers as Inkscape layer groups; y turned downward as SVG counts it.
+// layers as Inkscape layer groups; y turned downward as SVG counts it. A
+// text is a group of its strokes, its words the group's <title>.
 class SvgWriter : public VectorWriter {
 public:
   void WriteTo(const Drawing& drawing, ByteSink& sink) const override;
 };
 
 // DXF R2000 (AC1015) in mm ($INSUNITS 4): LWPOLYLINE for lines (closed where
-// the line is), TEXT for texts, one layer each; texts in Windows-1252.
-// Streams: a drawing of any size takes no more than a few lines of text.
+// the line is), one layer each; a text as the LWPOLYLINEs of its strokes on
+// its layer and its words as TEXT (Windows-1252) on the layer
+// "Beschriftungstext", which is off. Streams: a drawing of any size takes
+// no more than a few lines of text.
 class DxfWriter : public VectorWriter {
 public:
   void WriteTo(const Drawing& drawing, ByteSink& sink) const override;

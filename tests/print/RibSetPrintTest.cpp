@@ -157,9 +157,9 @@ int ExportWithoutDisplay(const std::string& output, const std::string& input, st
   return run.exitCode;
 }
 
-// The closed contours on the layer "Schnitt" of a DXF sheet file, in its
-// order, read back by Debian's ezdxf (mm, y up, the sheet's frame).
-std::vector<geo::Path> DxfCutContours(const std::string& dxf) {
+// The lines on a layer ("Schnitt": the cut contours) of a DXF sheet file, in
+// its order, read back by Debian's ezdxf (mm, y up, the sheet's frame).
+std::vector<geo::Path> DxfLines(const std::string& dxf, const std::string& onLayer) {
   const velkori::test::CommandResult read = velkori::test::RunCommand(
       "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + dxf + "'");
   EXPECT_EQ(read.exitCode, 0) << read.output;
@@ -171,7 +171,7 @@ std::vector<geo::Path> DxfCutContours(const std::string& dxf) {
     std::string kind, layer;
     int closed = 0;
     std::size_t count = 0;
-    if (!(in >> kind >> layer >> closed >> count) || kind != "POLY" || layer != "Schnitt")
+    if (!(in >> kind >> layer >> closed >> count) || kind != "POLY" || layer != onLayer)
       continue;
     geo::Path path(count);
     for (geo::Point& p : path)
@@ -365,12 +365,12 @@ TEST_F(RibSetPrint, NestedSetExportsOnePdfPagePerSheetAtFullSize) {
     EXPECT_NEAR(page.WidthMm, kWidth + 2 * vec::kSheetPageMargin, halfPoint);
     EXPECT_NEAR(page.HeightMm, kHeight + 2 * vec::kSheetPageMargin, halfPoint);
     const std::vector<geo::Path> rings = SheetRings(page, kHeight);
-    const std::vector<geo::Path> contours =
-        DxfCutContours(folder.File("tafel-" + std::to_string(k + 1) + ".dxf"));
+    const std::string dxf = folder.File("tafel-" + std::to_string(k + 1) + ".dxf");
+    const std::vector<geo::Path> contours = DxfLines(dxf, "Schnitt");
     ASSERT_EQ(rings.size(), contours.size());
     ASSERT_GT(contours.size(), 3u);
     for (std::size_t i = 0; i < rings.size(); ++i)
-      EXPECT_LT(Distance(rings[i], contours[i]), 0.1) << "contour " << i;
+      EXPECT_LT(Distance(rings[i], contours[i]), 0.01) << "contour " << i; // not rounded to 0.1 mm
     // The sheet's outline with the thin pen, its corners where the sheet's are.
     bool outline[4] = {};
     for (const PdfStroke& s : page.Strokes) {
@@ -387,6 +387,21 @@ TEST_F(RibSetPrint, NestedSetExportsOnePdfPagePerSheetAtFullSize) {
             (geo::Distance(b, corners[c]) < 0.01 && geo::Distance(a, corners[(c + 1) % 4]) < 0.01);
     }
     EXPECT_TRUE(outline[0] && outline[1] && outline[2] && outline[3]);
+    // The labels as the sheet file's strokes, not a printer font of other
+    // width: every point of them the end of a stroke on the page.
+    const std::vector<geo::Path> labels = DxfLines(dxf, "Beschriftung");
+    ASSERT_FALSE(labels.empty());
+    for (const geo::Path& stroke : labels)
+      for (geo::Point p : stroke) {
+        double nearest = 1e9;
+        for (const PdfStroke& s : page.Strokes)
+          for (geo::Point end :
+               {geo::Point{s.Line.X1, s.Line.Y1}, geo::Point{s.Line.X2, s.Line.Y2}})
+            nearest =
+                std::min(nearest, geo::Distance(p, {end.x - vec::kSheetPageMargin,
+                                                    kHeight + vec::kSheetPageMargin - end.y}));
+        ASSERT_LT(nearest, 0.1) << "a label's point at (" << p.x << ", " << p.y << ")";
+      }
   }
   const std::string facts = RunCommand("pdfinfo", {pdf});
   EXPECT_TRUE(std::regex_search(facts, std::regex("(^|\n)Title: +Rippensatz - tafel\\.vrs\n")))

@@ -1,6 +1,7 @@
 #include "support/Naca.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +52,17 @@ double CosineStation(int Index, int Intervals) {
   return (1 - std::cos(std::numbers::pi * Index / Intervals)) / 2;
 }
 
-// Fixed decimals, and never "-0.000000" for a value that rounds to nothing.
+// Fixed decimals with ".", whatever the C library's locale, and never
+// "-0.000000" for a value that rounds to nothing.
 std::string Plain(double Value, int Decimals) {
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value);
-  if (std::strtod(Text, nullptr) == 0) {
-    std::snprintf(Text, sizeof Text, "%.*f", Decimals, 0.0);
+  char Text[400];
+  const auto Written =
+      std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::fixed, Decimals);
+  std::string Number(Text, Written.ptr);
+  if (Number.find_first_not_of("-0.") == std::string::npos && Number.front() == '-') {
+    Number.erase(0, 1);
   }
-  return Text;
+  return Number;
 }
 
 std::string Column(double Value, int Decimals) {

@@ -5,6 +5,7 @@
 #include "FormTest.h"
 #include "PdfTools.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "drawing/PrintJob.h"
 #include "platform/PdfFilePrinter.h"
 #include "ui/PageTexts.h"
@@ -41,8 +42,8 @@ std::vector<std::pair<std::string, std::string>> ThickRib() {
   std::string text = "Dicke Rippe\r\n";
   for (int i = 0; i < 199; ++i) {
     const double t = 2 * M_PI * i / 198;
-    text +=
-        std::to_string((1 + std::cos(t)) / 2) + " " + std::to_string(0.3 * std::sin(t)) + "\r\n";
+    text += velkori::FileNumber((1 + std::cos(t)) / 2, 6) + " " +
+            velkori::FileNumber(0.3 * std::sin(t), 6) + "\r\n";
   }
   return {{"dick.dat", text}};
 }

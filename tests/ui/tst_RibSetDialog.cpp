@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 #include "FormTest.h"
 #include "ribset/RibSetFile.h"
+#include "support/Command.h"
 #include "ui/RibSetDialog.h"
 #include "ui/RibSetViews.h"
 

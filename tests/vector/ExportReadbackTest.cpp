@@ -87,6 +87,8 @@ Readback Read(const std::string& path) {
       double height = 0;
       fields >> at.x >> at.y >> height;
       std::getline(fields >> std::ws, item.text);
+    } else if (item.kind == "LABEL" || item.kind == "LAYER") {
+      std::getline(fields >> std::ws, item.text);
     }
     back.items.push_back(item);
   }
@@ -111,11 +113,16 @@ protected:
     set = ribset::LoadRibSet(setPath);
   }
 
-  void CheckAgainstModel(const Readback& back) {
+  // The labels' words: TEXT on a layer of their own in DXF, the title of
+  // the strokes' group in SVG.
+  void CheckAgainstModel(const Readback& back, const std::string& labelKind,
+                         const std::string& labelLayer) {
     const auto cuts = OnLayer(back, "POLY", "Schnitt");
-    const auto labels = OnLayer(back, "TEXT", "Beschriftung");
+    const auto labels = OnLayer(back, labelKind, labelLayer);
     ASSERT_EQ(cuts.size(), set.ribs.size());
     ASSERT_EQ(labels.size(), set.ribs.size());
+    // Every label drawn as strokes, more of them than labels.
+    EXPECT_GT(OnLayer(back, "POLY", "Beschriftung").size(), 4 * set.ribs.size());
     geo::Box previous;
     for (std::size_t i = 0; i < set.ribs.size(); ++i) {
       SCOPED_TRACE(i);
@@ -156,9 +163,15 @@ TEST_F(ExportReadback, DxfInMillimetresReadByEzdxf) {
   EXPECT_EQ(errors, "");
   const Readback back = Read(dxf);
   EXPECT_EQ(back.header, "UNITS 4 ERRORS 0");
-  CheckAgainstModel(back);
+  CheckAgainstModel(back, "TEXT", "Beschriftungstext");
   for (const Item& item : back.items)
     EXPECT_NE(item.kind, "OTHER") << item.layer;
+  // The words' layer off, so that no font of the CAD program's own is drawn.
+  for (const Item* layer : OnLayer(back, "LAYER", "Beschriftungstext"))
+    EXPECT_EQ(layer->text, "off");
+  EXPECT_EQ(OnLayer(back, "LAYER", "Beschriftungstext").size(), 1u);
+  EXPECT_EQ(OnLayer(back, "LAYER", "Beschriftung").front()->text, "on");
+  EXPECT_TRUE(OnLayer(back, "TEXT", "Beschriftung").empty()) << "the laser layer holds strokes";
 }
 
 TEST_F(ExportReadback, SvgInMillimetresWithInkscapeLayers) {
@@ -174,7 +187,9 @@ TEST_F(ExportReadback, SvgInMillimetresWithInkscapeLayers) {
   header >> size >> width >> height >> box[0] >> box[1] >> box[2] >> box[3];
   EXPECT_EQ(width, vec::MmNumber(box[2]) + "mm");
   EXPECT_EQ(height, vec::MmNumber(box[3]) + "mm");
-  CheckAgainstModel(back);
+  CheckAgainstModel(back, "LABEL", "Beschriftung");
+  for (const Item& item : back.items)
+    EXPECT_NE(item.kind, "TEXT") << "no font needed";
 }
 
 TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
@@ -217,7 +232,7 @@ TEST(ShippedExample, ExportsBesideItsProfiles) {
   ASSERT_EQ(Export(svg, std::string(VELKORI_EXAMPLES_DIR) + "/Fluegel.vrs", errors), 0) << errors;
   const Readback back = Read(svg);
   EXPECT_EQ(OnLayer(back, "POLY", "Schnitt").size(), 13u);
-  const auto labels = OnLayer(back, "TEXT", "Beschriftung");
+  const auto labels = OnLayer(back, "LABEL", "Beschriftung");
   ASSERT_EQ(labels.size(), 13u);
   EXPECT_EQ(labels[2]->text, "Rippe 3 · 186,7 mm · Station 100 mm");
 }

@@ -115,15 +115,17 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
     EXPECT_FALSE(std::filesystem::exists(dir.File(std::string(c.name) + ".dxf")));
     EXPECT_FALSE(std::filesystem::exists(
         dir.File(std::string(c.name) + "-" + std::to_string(int(sheets) + 1) + ".dxf")));
-    const Result check = Check("nest 30 " + std::to_string(c.gap) + " 3 0.2" + files);
-    EXPECT_EQ(check.exitCode, 0) << check.output;
-    EXPECT_EQ(Figure(check.output, "PARTS"), 30) << check.output;
-
-    // The SVG: the same sheets, each with its outline on the layer "Tafel".
+    // Labels and lines measured as written, in the DXF sheets and the SVG ones.
     ASSERT_EQ(Export(dir.File(std::string(c.name) + ".svg"), set).exitCode, 0);
-    for (int i = 1; i <= sheets; ++i) {
-      const std::string svg = dir.Read(std::string(c.name) + "-" + std::to_string(i) + ".svg");
-      EXPECT_NE(svg.find("inkscape:label=\"Tafel\""), std::string::npos);
+    std::string svgFiles;
+    for (int i = 1; i <= sheets; ++i)
+      svgFiles += " '" + dir.File(std::string(c.name) + "-" + std::to_string(i) + ".svg") + "'";
+    for (const std::string& sheetFiles : {files, svgFiles}) {
+      const Result check = Check("nest 30 " + std::to_string(c.gap) + " 3 0.2" + sheetFiles);
+      EXPECT_EQ(check.exitCode, 0) << check.output;
+      EXPECT_EQ(Figure(check.output, "PARTS"), 30) << check.output;
+      EXPECT_EQ(Figure(check.output, "LABELS"), 30) << check.output;
+      EXPECT_GT(Figure(check.output, "LINES"), 30) << "marks and lines off the cut remain";
     }
   }
 }

@@ -40,14 +40,20 @@ TEST(VectorWriter, WriterByExtensionAndWholeOrNothing) {
   EXPECT_THROW(vec::WriteDrawing(dir.File("missing/x.svg"), drawing, vec::SvgWriter()), InOutError);
   vec::WriteDrawing(kept, drawing, vec::SvgWriter());
   const std::string svg = dir.Read("old.svg");
-  // 10 × 5 mm of line, a label 3.5 mm high whose foot reaches 1.05 mm
-  // under its baseline at -5, and 5 mm of margin all round.
-  EXPECT_NE(svg.find("width=\"20mm\" height=\"21.05mm\" viewBox=\"0 0 20 21.05\""),
+  // 10 × 5 mm of line and 5 mm of margin all round; the label's strokes
+  // (futural.jhf: "R" 21 units wide, "&" 26, "<" inked to 20, 67 units
+  // at 3.5/21 mm) reach 11.1667 mm to the right, its capitals 3.5 mm up
+  // from its baseline at -5.
+  EXPECT_NE(svg.find("width=\"21.1667mm\" height=\"20mm\" viewBox=\"0 0 21.1667 20\""),
             std::string::npos)
       << svg;
   EXPECT_NE(svg.find("<polygon points=\"5,10 15,10 15,5\"/>"), std::string::npos)
       << "y turned down";
-  EXPECT_NE(svg.find(">R&amp;&lt;</text>"), std::string::npos);
+  // The words as the title of the strokes' group, the stem of "R" first (K, 4 units in).
+  EXPECT_NE(svg.find("<g><title>R&amp;&lt;</title>\n<polyline points=\"5.6667,11.5 5.6667,15\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_EQ(svg.find("<text"), std::string::npos) << "no font needed";
 }
 
 // A sink that keeps the bytes and the largest piece it was handed at once.

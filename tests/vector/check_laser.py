@@ -5,23 +5,38 @@
       Both files laid out in order (no sheet size). Every ring on "Schnitt"
       of the kerfed file lies KERF/2 from the same rib's ring in the exact
       file (within 0.001 mm), outer rings outside it, holes inside.
-  check_laser.py nest RIBS GAP WEB KERF SHEET.dxf...
+  check_laser.py nest RIBS GAP WEB KERF SHEET.dxf|SHEET.svg...
       The sheets of one export: parts (outer rings on "Schnitt" with the
       rings inside them as holes) no closer than GAP to each other, inside
       the sheet ("Tafel") less GAP, holes at least WEB + KERF from any other
-      ring of their part, every label inside its part, every rib 1..RIBS on
-      exactly one sheet once.
+      ring of their part, every rib 1..RIBS on exactly one sheet once.
+      Labels are measured as written: every stroke of a label on
+      "Beschriftung" inside one part, its drawn edges at least 0.5 mm from
+      the part's edge (the kerf path less KERF/2), its words beside it (the
+      SVG group's title; TEXT on the DXF layer "Beschriftungstext", which
+      is off). "Linien" keeps off the cut: nothing within ON_CUT of a kerf
+      path, nor within KERF/2 + ON_CUT of it inside the part, where the
+      part's own edge is.
 Prints what it measured; "FAIL ..." lines and exit status 1 on a fault.
 """
 import re
 import sys
+import xml.etree.ElementTree as ET
 
 import ezdxf
-from shapely.geometry import LinearRing, Point, Polygon, box
+from shapely.geometry import LinearRing, LineString, Point, Polygon, box
 from shapely.ops import unary_union
 
 # Coordinates are written with 4 decimals.
 ROUNDING = 2e-4
+# Offsets follow round corners by chords 0.001 mm from the arc: the kerf
+# path's and the label room's, each once.
+CHORDS = 0.002
+# From the edges of the label's strokes, which the SVG draws 0.1 mm wide.
+LABEL_CLEARANCE = 0.5 + 0.1 / 2
+ON_CUT = 0.05
+SVG = "{http://www.w3.org/2000/svg}"
+INKSCAPE = "{http://www.inkscape.org/namespaces/inkscape}"
 failures = []
 
 
@@ -109,29 +124,113 @@ def rib_number(text):
     return int(match.group(1)) if match else None
 
 
-def check_sheet(path, gap, web, kerf, seen):
-    rings, labels, sheet = [], [], None
-    for layer, kind, data, extra in entities(path):
-        if layer == "Schnitt" and kind == "POLY":
-            rings.append(data)
-        elif layer == "Tafel" and kind == "POLY" and extra:
-            sheet = Polygon(data)
-        elif layer == "Beschriftung" and kind == "TEXT":
-            labels.append((data, extra))
-    if sheet is None:
+def dxf_sheet(path):
+    """Rings on Schnitt, the sheet on Tafel, lines on Linien and labels as
+    (words, strokes): a label's strokes come before its words."""
+    doc = ezdxf.readfile(path)
+    words_layer = doc.layers.get("Beschriftungstext")
+    if words_layer is None or not words_layer.is_off():
+        fail(f"{path}: no layer Beschriftungstext switched off")
+    sheet = {"rings": [], "outline": None, "lines": [], "labels": []}
+    strokes = []
+    for e in doc.modelspace():
+        layer, kind = e.dxf.layer, e.dxftype()
+        if kind == "LWPOLYLINE":
+            points = [(p[0], p[1]) for p in e.get_points("xy")]
+            if layer == "Schnitt":
+                sheet["rings"].append(points)
+            elif layer == "Tafel" and e.closed:
+                sheet["outline"] = points
+            elif layer == "Linien":
+                sheet["lines"].append(points + points[:1] if e.closed else points)
+            elif layer == "Beschriftung":
+                strokes.append(points)
+        elif kind == "TEXT" and layer == "Beschriftungstext":
+            sheet["labels"].append((e.dxf.text, strokes))
+            strokes = []
+    if strokes:
+        fail(f"{path}: label strokes without their words")
+    return sheet
+
+
+def svg_points(item):
+    return [tuple(float(v) for v in pair.split(",")) for pair in item.get("points").split()]
+
+
+def svg_sheet(path):
+    """The same from an SVG: label groups carry their words as title."""
+    sheet = {"rings": [], "outline": None, "lines": [], "labels": []}
+    for layer in ET.parse(path).getroot().iter(SVG + "g"):
+        name = layer.get(INKSCAPE + "label")
+        if layer.get(INKSCAPE + "groupmode") != "layer":
+            continue
+        for item in layer:
+            tag = item.tag[len(SVG):]
+            if name == "Schnitt" and tag == "polygon":
+                sheet["rings"].append(svg_points(item))
+            elif name == "Tafel" and tag == "polygon":
+                sheet["outline"] = svg_points(item)
+            elif name == "Linien" and tag in ("polygon", "polyline"):
+                points = svg_points(item)
+                sheet["lines"].append(points + points[:1] if tag == "polygon" else points)
+            elif name == "Beschriftung" and tag == "g":
+                title = item.find(SVG + "title")
+                strokes = [svg_points(p) for p in item.iter(SVG + "polyline")]
+                sheet["labels"].append((title.text if title is not None else None, strokes))
+    return sheet
+
+
+def stroke_shape(points):
+    return Point(points[0]) if len(set(points)) == 1 else LineString(points)
+
+
+def check_label(path, words, strokes, parts, kerf):
+    """Returns the label's least clearance to its part's edge."""
+    if not words or not strokes:
+        fail(f"{path}: a label without words or strokes: {words!r}")
+        return 1e9
+    label = unary_union([stroke_shape(s) for s in strokes])
+    holding = [p for p in parts if p.contains(label)]
+    if len(holding) != 1:
+        fail(f"{path}: label {words!r} not inside one part")
+        return 0
+    edge = unary_union([holding[0].exterior] + list(holding[0].interiors))
+    clearance = edge.distance(label) - kerf / 2
+    if clearance < LABEL_CLEARANCE - CHORDS - ROUNDING:
+        fail(f"{path}: label {words!r} only {clearance:.4f} from its part's edge")
+    return clearance
+
+
+def check_lines_off_the_cut(path, lines, parts, kerf):
+    """Returns the number of lines on Linien."""
+    rings = unary_union([LinearRing(r.coords) for p in parts for r in [p.exterior, *p.interiors]])
+    material = unary_union(parts)
+    tolerance = CHORDS + ROUNDING
+    burnt = unary_union([rings.buffer(ON_CUT - tolerance),
+                         material.intersection(rings.buffer(kerf / 2 + ON_CUT - tolerance))])
+    for points in lines:
+        line = stroke_shape(points)
+        if line.intersection(burnt).length > 1e-6 or (line.length == 0 and burnt.contains(line)):
+            fail(f"{path}: a line on Linien runs along the cut near {line.coords[0]}")
+    return len(lines)
+
+
+def check_sheet(path, gap, web, kerf, seen, least):
+    sheet = svg_sheet(path) if path.lower().endswith(".svg") else dxf_sheet(path)
+    rings = sheet["rings"]
+    if sheet["outline"] is None:
         fail(f"{path}: no sheet outline on Tafel")
-        return 0, 1e9, 1e9
+        return 0
     parts = parts_of(rings)
-    minx, miny, maxx, maxy = sheet.bounds
+    minx, miny, maxx, maxy = Polygon(sheet["outline"]).bounds
     inner = box(minx + gap - ROUNDING, miny + gap - ROUNDING, maxx - gap + ROUNDING,
                 maxy - gap + ROUNDING)
-    least_gap, least_web = 1e9, 1e9
     for i, a in enumerate(parts):
         if not inner.contains(a):
             fail(f"{path}: a part at {a.bounds} reaches into the sheet's edge gap")
         for b in parts[i + 1:]:
             d = a.distance(b)
-            least_gap = min(least_gap, d)
+            least["gap"] = min(least["gap"], d)
             if d < gap - ROUNDING:
                 fail(f"{path}: parts at {a.bounds} and {b.bounds} only {d:.4f} apart")
         others = [LinearRing(a.exterior.coords)] + [LinearRing(h.coords) for h in a.interiors]
@@ -139,30 +238,29 @@ def check_sheet(path, gap, web, kerf, seen):
             for j, other in enumerate(others):
                 if j != h:
                     d = LinearRing(hole.coords).distance(other)
-                    least_web = min(least_web, d)
+                    least["web"] = min(least["web"], d)
                     if d < web + kerf - 0.002:
                         fail(f"{path}: a hole only {d:.4f} from another cut")
-    for (x, y, height), text in labels:
-        number = rib_number(text)
-        characters = len(text)
-        label_box = box(x, y - 0.3 * height, x + 0.6 * height * characters, y + height)
-        inside = [p for p in parts if Polygon(p.exterior.coords).contains(Point(x, y))]
-        if len(inside) != 1 or not inside[0].contains(label_box):
-            fail(f"{path}: label {text!r} not inside its rib")
-        seen.append(number)
-    return len(parts), least_gap, least_web
+    for words, strokes in sheet["labels"]:
+        clearance = check_label(path, words, strokes, parts, kerf)
+        least["label"] = min(least["label"], clearance)
+        seen.append(rib_number(words or ""))
+    least["lines"] += check_lines_off_the_cut(path, sheet["lines"], parts, kerf)
+    return len(parts)
 
 
 def check_nest(ribs, gap, web, kerf, paths):
-    seen, parts, least_gap, least_web = [], 0, 1e9, 1e9
+    seen, parts = [], 0
+    least = {"gap": 1e9, "web": 1e9, "label": 1e9, "lines": 0}
     for path in paths:
-        n, g, w = check_sheet(path, gap, web, kerf, seen)
-        parts, least_gap, least_web = parts + n, min(least_gap, g), min(least_web, w)
+        parts += check_sheet(path, gap, web, kerf, seen, least)
     if parts != ribs:
         fail(f"{parts} parts for {ribs} ribs")
     if sorted(seen) != list(range(1, ribs + 1)):
         fail(f"labels of ribs {sorted(seen)}")
-    print(f"SHEETS {len(paths)} PARTS {parts} LEAST_GAP {least_gap:.4f} LEAST_WEB {least_web:.4f}")
+    print(f"SHEETS {len(paths)} PARTS {parts} LEAST_GAP {least['gap']:.4f} "
+          f"LEAST_WEB {least['web']:.4f} LEAST_LABEL_CLEARANCE {least['label']:.4f} "
+          f"LABELS {len(seen)} LINES {least['lines']}")
 
 
 if __name__ == "__main__":

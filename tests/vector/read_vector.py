@@ -2,8 +2,11 @@
 
 One line per item, coordinates in mm with y up:
   UNITS <$INSUNITS> | SIZE <width> <height> <viewBox>   (first line)
+  LAYER <name> <on|off>                                 (DXF's layer table)
   POLY <layer> <closed 0|1> <n> x1 y1 ... xn yn
   TEXT <layer> <x> <y> <height> <text to the end of the line>
+  LABEL <layer> <title to the end of the line>           (an SVG group with a
+                                                          title; its lines follow)
 DXF through Debian's ezdxf (its strict loader and its audit), SVG through
 Python's own XML parser.
 """
@@ -20,6 +23,8 @@ def read_dxf(path):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     print("UNITS", doc.header.get("$INSUNITS", 0), "ERRORS", len(auditor.errors))
+    for layer in doc.layers:
+        print("LAYER", layer.dxf.name, "off" if layer.is_off() else "on")
     for entity in doc.modelspace():
         layer = entity.dxf.layer
         if entity.dxftype() == "LWPOLYLINE":
@@ -43,17 +48,26 @@ def read_svg(path):
             continue
         layer = group.get(INKSCAPE + "label")
         for item in group:
-            tag = item.tag[len(SVG):]
-            if tag in ("polygon", "polyline"):
-                points = [tuple(float(v) for v in pair.split(","))
-                          for pair in item.get("points").split()]
-                coords = " ".join(f"{x!r} {height - y!r}" for x, y in points)
-                print("POLY", layer, int(tag == "polygon"), len(points), coords)
-            elif tag == "text":
-                print("TEXT", layer, item.get("x"), repr(height - float(item.get("y"))),
-                      item.get("font-size"), item.text)
-            else:
-                print("OTHER", tag, layer)
+            print_svg_item(item, layer, height)
+
+
+def print_svg_item(item, layer, height):
+    tag = item.tag[len(SVG):]
+    if tag in ("polygon", "polyline"):
+        points = [tuple(float(v) for v in pair.split(","))
+                  for pair in item.get("points").split()]
+        coords = " ".join(f"{x!r} {height - y!r}" for x, y in points)
+        print("POLY", layer, int(tag == "polygon"), len(points), coords)
+    elif tag == "text":
+        print("TEXT", layer, item.get("x"), repr(height - float(item.get("y"))),
+              item.get("font-size"), item.text)
+    elif tag == "g" and item.find(SVG + "title") is not None:
+        print("LABEL", layer, item.find(SVG + "title").text)
+        for line in item:
+            if line.tag != SVG + "title":
+                print_svg_item(line, layer, height)
+    else:
+        print("OTHER", tag, layer)
 
 
 if __name__ == "__main__":
