@@ -39,7 +39,8 @@ std::vector<NestPart> RibParts(int ribCount) {
   return parts;
 }
 
-void Row(int ribCount, const NestOptions& options) {
+// Prints one row; returns the time in seconds.
+double Row(int ribCount, const NestOptions& options) {
   const std::vector<NestPart> parts = RibParts(ribCount);
   Nesting nesting;
   const double ms = bench::MedianMs(ribCount <= 30 ? 5 : 1,
@@ -48,6 +49,7 @@ void Row(int ribCount, const NestOptions& options) {
               options.sheetHeight, options.mayTurn ? "ja" : "nein", nesting.sheets,
               SheetLowerBound(nesting.partArea, options), 100 * nesting.SheetUse(options),
               ms / 1000);
+  return ms / 1000;
 }
 
 } // namespace
@@ -56,9 +58,17 @@ int main() {
   std::printf("NACA 2412, chord 200 -> 120 mm, kerf 0.2 mm, gap 2 mm\n");
   std::printf("%5s %-12s %-6s %7s %12s %10s %11s\n", "ribs", "sheet", "turn", "sheets",
               "lower bound", "sheet use", "time");
-  for (int ribs : {10, 30, 100, 300, 500})
-    Row(ribs, {600, 100, 2, true});
+  double thirty = 0, fiveHundred = 0;
+  for (int ribs : {10, 30, 100, 300, 500}) {
+    const double seconds = Row(ribs, {600, 100, 2, true});
+    if (ribs == 30)
+      thirty = seconds;
+    if (ribs == 500)
+      fiveHundred = seconds;
+  }
   Row(30, {600, 100, 2, false});
   Row(30, {300, 300, 2, true});
   Row(30, {300, 300, 2, false});
+  std::printf("500 ribs take %.1f times as long as 30 (%.1f times the parts)\n",
+              fiveHundred / thirty, 500.0 / 30);
 }
