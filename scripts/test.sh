@@ -23,6 +23,6 @@ cmake --build "$top/build-asan" -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -L unit)
 
-echo "== Fuzzing the coordinate-file reader, the rib-set file and the nester"
+echo "== Fuzzing the coordinate-file readers, the rib-set file and the nester"
 # The script configures its own clang build with the fuzzing instrumentation.
 bash "$top/tests/fuzz/run-fuzz.sh" "$top/build-fuzz" "${VELKORI_FUZZ_SECONDS:-60}"

@@ -1,5 +1,6 @@
 // Start-up: the command line, the application title, the main window, the
 // hidden Info box, and the event loop until the main window closes.
+#include "airfoil/Check.h"
 #include "core/CommandLine.h"
 #include "platform/PdfWithoutDisplay.h"
 #include "platform/QtPrinter.h"
@@ -23,12 +24,13 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-// Answers --help and --version; returns the exit code, or -1 to go on.
+// Answers --help, --version and --check; returns the exit code, or -1 to go on.
 int AnswerWithoutWindow(const velkori::TCommandLine& line) {
   using TAction = velkori::TCommandLine::TAction;
   switch (line.Action) {
   case TAction::Help: std::cout << velkori::UsageText(); return 0;
   case TAction::Version: std::cout << velkori::VersionText() << '\n'; return 0;
+  case TAction::Check: return velkori::airfoil::RunCheck(line.CheckFiles, std::cout);
   case TAction::Refuse:
     std::cerr << "velkori: " << line.Error << "\n" << velkori::UsageText();
     return 2;

@@ -1,7 +1,7 @@
 // Times the drawing of one printed sheet (outline, skin lines, reference
 // marks) of a 200-point rib, on a canvas that records every call and on one
 // that does nothing. Prints the mean time per sheet.
-#include "drawing/MeasuringCanvas.h"
+#include "pages/MeasuringCanvas.h"
 #include "drawing/Sheet.h"
 #include "drawing/SkinLines.h"
 #include "support/MakeProfil.h"

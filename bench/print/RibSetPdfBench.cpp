@@ -5,7 +5,7 @@
 // in all, and the file's size; asserts nothing.
 #include "BenchFigures.h"
 #include "OffscreenQt.h"
-#include "drawing/PageFurniture.h"
+#include "pages/PageFurniture.h"
 #include "platform/PdfFilePrinter.h"
 #include "ribset/RibSet.h"
 #include "vector/RibPages.h"

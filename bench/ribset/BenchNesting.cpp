@@ -9,6 +9,7 @@
 #include "ribset/Nesting.h"
 #include "ribset/Rib.h"
 #include "support/Naca.h"
+#include "support/ProfilPoints.h"
 
 #include <cstdio>
 
@@ -24,7 +25,7 @@ std::vector<NestPart> RibParts(int ribCount) {
     naca.Y[naca.Count] = y;
     ++naca.Count;
   }
-  const Surfaces surfaces = SplitAtLeadingEdge(naca, "naca2412.dat");
+  const Surfaces surfaces = SplitAtLeadingEdge(test::ProfilPoints(naca), "naca2412.dat");
   const auto [root, tip] = CommonSections(surfaces, surfaces);
   RibSetDesign design;
   design.rootProfile = "naca2412.dat";

@@ -5,7 +5,7 @@
 #include "BenchFigures.h"
 #include "ribset/RibSet.h"
 #include "support/Naca.h"
-#include "vector/RibDrawing.h"
+#include "vector/RibSetExport.h"
 #include "vector/VectorWriter.h"
 
 #include <cstdio>

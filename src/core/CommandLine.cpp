@@ -96,18 +96,33 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
     } else if (!optionsEnded && argument == "--export") {
       if (line.Action == TCommandLine::TAction::Export)
         refusal = "--export nur einmal möglich";
+      if (line.Action == TCommandLine::TAction::Check)
+        refusal = "--check und --export nicht zusammen";
       line.Action = TCommandLine::TAction::Export;
       exportNext = true;
+    } else if (!optionsEnded && argument == "--check") {
+      if (line.Action == TCommandLine::TAction::Export)
+        refusal = "--check und --export nicht zusammen";
+      line.Action = TCommandLine::TAction::Check;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
       refusal = "unbekannte Option " + argument;
     } else if (argument.empty()) {
       refusal = "leerer Pfad";
+    } else if (line.Action == TCommandLine::TAction::Check) {
+      line.CheckFiles.push_back(argument);
     } else if (!line.Path.empty()) {
       refusal = "nur ein Ordner oder eine Datei möglich";
     } else {
       line.Path = argument;
     }
   }
+  if (line.Action == TCommandLine::TAction::Check && !line.Path.empty()) {
+    // A file named before --check is checked first.
+    line.CheckFiles.insert(line.CheckFiles.begin(), line.Path);
+    line.Path.clear();
+  }
+  if (refusal.empty() && line.Action == TCommandLine::TAction::Check && line.CheckFiles.empty())
+    refusal = "--check braucht mindestens eine Profildatei";
   if (refusal.empty() && line.Action == TCommandLine::TAction::Export &&
       (exportNext || line.Path.empty()))
     refusal = "--export braucht eine Ausgabedatei und eine Rippensatzdatei";
@@ -132,6 +147,12 @@ std::string UsageText() {
          "  --export AUSGABE RIPPENSATZ\n"
          "                schreibt die Rippen als PDF, SVG oder DXF (nach der Endung\n"
          "                von AUSGABE), ohne Fenster\n"
+         "  --check PROFILDATEI...\n"
+         "                prüft Profildateien, wie Rippensätze sie lesen: je Datei\n"
+         "                Format, Punkte, Dicke, Wölbung und Endleiste, darunter\n"
+         "                Warnungen oder der Grund der Ablehnung; Ende mit 1, wenn\n"
+         "                eine Datei abgelehnt wurde, sonst 0. Ein Name wie\n"
+         "                \"NACA 2412\" ohne Datei gibt den berechneten Schnitt\n"
          "  -h, --help    zeigt diesen Text\n"
          "  --version     zeigt die Version\n"
          "\n"

@@ -4,9 +4,9 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "drawing/FitText.h"
-#include "drawing/MeasuringCanvas.h"
+#include "pages/MeasuringCanvas.h"
 #include "drawing/Sheet.h"
-#include "drawing/SheetRecording.h"
+#include "pages/SheetRecording.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // One print of the rib template: the sheet of one rib (title, outline, skin
 // lines, reference marks) as a print job of one sheet, over several pages
 // when it does not fit one.
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 #include "platform/Printer.h"
 #include "profile/Profil.h"
 

@@ -1,13 +1,10 @@
 #pragma once
-// Straight lines on a canvas: one segment, and the profile outline as the
-// preview and the sheet both draw it.
+// The profile outline as the preview and the sheet both draw it, one
+// segment at a time.
 #include "drawing/PointCount.h"
-#include "drawing/SheetArea.h"
+#include "pages/Segment.h"
 #include "platform/Canvas.h"
 #include "profile/Profil.h"
-
-// A line from From to To, in the canvas's units; the pen ends at To.
-void StrokeSegment(velkori::TCanvas& Canvas, TSheetPoint From, TSheetPoint To);
 
 // Strokes P's points 0 .. Count-1 one segment at a time, each end placed on
 // the canvas by Place(X, Y). Both ends of a segment are placed before it is

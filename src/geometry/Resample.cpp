@@ -22,9 +22,32 @@ double SurfaceAt(const Path& surface, double x) {
   return surface.back().y;
 }
 
+// SurfaceAt takes the first point at or past x; for rising x that point
+// never moves back, so the walk goes on from where it stopped.
+double SurfaceCursor::At(double x) {
+  if (surface_.empty())
+    return 0;
+  if (x <= surface_.front().x)
+    return surface_.front().y;
+  while (next_ < surface_.size() && surface_[next_].x < x)
+    ++next_;
+  if (next_ == surface_.size())
+    return surface_.back().y;
+  const Point a = surface_[next_ - 1], b = surface_[next_];
+  if (b.x == a.x)
+    return a.y;
+  return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
 std::vector<double> ResampleSurface(const Path& surface, const std::vector<double>& xs) {
   std::vector<double> ys;
   ys.reserve(xs.size());
+  if (std::is_sorted(xs.begin(), xs.end())) {
+    SurfaceCursor cursor(surface);
+    for (double x : xs)
+      ys.push_back(cursor.At(x));
+    return ys;
+  }
   for (double x : xs)
     ys.push_back(SurfaceAt(surface, x));
   return ys;

@@ -2,6 +2,7 @@
 // A surface given as a polyline over x, read off at other x positions.
 #include "geometry/Geometry.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace velkori::geo {
@@ -10,6 +11,19 @@ namespace velkori::geo {
 // run in rising x (equal x allowed: a vertical step takes its first point);
 // outside their range the nearest end point's y holds.
 double SurfaceAt(const Path& surface, double x);
+
+// SurfaceAt for positions asked in rising order, found by walking on from
+// the last answer: a whole surface read off in time linear in its points.
+class SurfaceCursor {
+public:
+  explicit SurfaceCursor(const Path& surface) : surface_(surface) {}
+  // The same y as SurfaceAt(surface, x); x not below the one asked before.
+  double At(double x);
+
+private:
+  const Path& surface_;
+  std::size_t next_ = 1; // the first point whose x may be at or past the asked x
+};
 
 // y at each of xs.
 std::vector<double> ResampleSurface(const Path& surface, const std::vector<double>& xs);

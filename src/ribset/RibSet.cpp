@@ -1,42 +1,65 @@
 #include "ribset/RibSet.h"
 
-#include "profile/Profil.h"
+#include "airfoil/Load.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSetError.h"
-
-#include <memory>
 
 namespace velkori::ribset {
 namespace {
 
-Surfaces LoadSurfaces(const std::string& ribSetPath, const std::string& key,
-                      const std::string& written) {
-  const std::string path = ResolveBeside(ribSetPath, written);
-  const std::string who = ribSetPath + ": [Rippensatz] " + key + " „" + written + "“";
-  // TProfil holds 2.4 kB of points; keep it off the stack.
-  const auto profil = std::make_unique<TProfil>();
-  try {
-    LoadProfilOrRaise(path, *profil);
-  } catch (const AppError& error) {
-    throw RibSetError(who + ": " + error.what());
-  }
-  return SplitAtLeadingEdge(*profil, who);
+Surfaces SurfacesOf(const airfoil::Airfoil& profile) {
+  return SplitAtLeadingEdge(profile.outline, profile.fileName);
 }
 
 } // namespace
 
+airfoil::Airfoil LoadSetProfile(const std::string& ribSetPath, const std::string& key,
+                                const std::string& written) {
+  const std::string who = ribSetPath + ": [Rippensatz] " + key + " „" + written + "“";
+  try {
+    return airfoil::LoadAirfoil(ResolveBeside(ribSetPath, written), who);
+  } catch (const AppError& error) {
+    throw RibSetError(error.what());
+  }
+}
+
+SetProfiles LoadSetProfiles(const RibSetDesign& design, const std::string& ribSetPath) {
+  airfoil::Airfoil root = LoadSetProfile(ribSetPath, "Wurzelprofil", design.rootProfile);
+  if (design.tipProfile.empty())
+    return {root, root};
+  return {root, LoadSetProfile(ribSetPath, "Randprofil", design.tipProfile)};
+}
+
+std::pair<Section, Section> SectionsOf(const SetProfiles& profiles) {
+  return CommonSections(SurfacesOf(profiles.root), SurfacesOf(profiles.tip));
+}
+
 std::pair<Section, Section> LoadSections(const RibSetDesign& design,
                                          const std::string& ribSetPath) {
-  const Surfaces root = LoadSurfaces(ribSetPath, "Wurzelprofil", design.rootProfile);
-  const Surfaces tip =
-      design.tipProfile.empty() ? root : LoadSurfaces(ribSetPath, "Randprofil", design.tipProfile);
-  return CommonSections(root, tip);
+  return SectionsOf(LoadSetProfiles(design, ribSetPath));
+}
+
+std::vector<std::string> ProfileWarnings(const RibSetDesign& design, const SetProfiles& profiles) {
+  std::vector<std::string> lines;
+  const auto add = [&lines](const airfoil::Airfoil& profile) {
+    for (const std::string& warning : profile.warnings)
+      lines.push_back(profile.fileName + ": " + warning);
+  };
+  add(profiles.root);
+  if (!design.tipProfile.empty())
+    add(profiles.tip);
+  return lines;
 }
 
 RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
   CheckRibSet(design, ribSetPath);
-  const auto [root, tip] = LoadSections(design, ribSetPath);
-  RibSet set{design, BuildRibs(design, root, tip, ribSetPath), {}, ribSetPath};
+  const SetProfiles profiles = LoadSetProfiles(design, ribSetPath);
+  const auto [root, tip] = SectionsOf(profiles);
+  RibSet set{design,
+             BuildRibs(design, root, tip, ribSetPath),
+             {},
+             ribSetPath,
+             ProfileWarnings(design, profiles)};
   const HoleSettings& holes = design.laser.holes;
   for (Rib& rib : set.ribs) {
     const int made = CutLighteningHoles(rib, design, holes);

@@ -1,5 +1,6 @@
 #pragma once
 // A rib-set file read, its profiles loaded and its ribs built.
+#include "airfoil/Airfoil.h"
 #include "ribset/Rib.h"
 #include "ribset/RibSetFile.h"
 
@@ -14,12 +15,32 @@ struct RibSet {
   // One line for each rib that got fewer lightening holes than asked.
   std::vector<std::string> notes;
   std::string fileName; // as messages name the set
+  // What the airfoil reader warned of, each naming the set, key and file.
+  std::vector<std::string> profileWarnings;
 };
 
-// The profiles named in design, read with the program's one reader and
-// brought to common points. Profile paths are taken relative to the folder
-// of ribSetPath; errors name ribSetPath, the key and the profile file.
+// One profile of a set: the file key names ("Wurzelprofil" or "Randprofil";
+// written as the set has it, relative to the folder of ribSetPath) read by
+// the airfoil reader, or a NACA section generated when no file lies there.
+// Its messages and warnings start with ribSetPath, the key and the name.
+airfoil::Airfoil LoadSetProfile(const std::string& ribSetPath, const std::string& key,
+                                const std::string& written);
+
+struct SetProfiles {
+  airfoil::Airfoil root;
+  airfoil::Airfoil tip; // the root again when the set names no tip
+};
+SetProfiles LoadSetProfiles(const RibSetDesign& design, const std::string& ribSetPath);
+
+// Both profiles brought to common points.
+std::pair<Section, Section> SectionsOf(const SetProfiles& profiles);
+
+// The profiles named in design brought to common points (LoadSetProfiles,
+// then SectionsOf).
 std::pair<Section, Section> LoadSections(const RibSetDesign& design, const std::string& ribSetPath);
+
+// Each warning as "WHO: WARNING", the tip's left out when it is the root.
+std::vector<std::string> ProfileWarnings(const RibSetDesign& design, const SetProfiles& profiles);
 
 // Everything from design (already checked); nothing is written.
 RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath);

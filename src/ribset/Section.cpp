@@ -1,7 +1,6 @@
 #include "ribset/Section.h"
 
 #include "geometry/Resample.h"
-#include "profile/Profil.h"
 #include "ribset/RibSetError.h"
 
 #include <algorithm>
@@ -26,15 +25,10 @@ std::vector<double> XsOf(const geo::Path& path) {
 
 } // namespace
 
-Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName) {
-  const int count = profil.Count;
-  if (count < 3)
-    throw RibSetError(fileName + ": zu wenige Punkte für ein Profil (" + std::to_string(count) +
-                      ").");
-  geo::Path points;
-  for (int i = 0; i < count; ++i)
-    points.push_back(
-        {static_cast<double>(profil.X[i].Value()), static_cast<double>(profil.Y[i].Value())});
+Surfaces SplitAtLeadingEdge(const geo::Path& points, const std::string& fileName) {
+  if (points.size() < 3)
+    throw RibSetError(fileName + ": zu wenige Punkte für ein Profil (" +
+                      std::to_string(points.size()) + ").");
   const auto nose = std::min_element(points.begin(), points.end(),
                                      [](geo::Point a, geo::Point b) { return a.x < b.x; });
   const double maxX =

@@ -6,20 +6,18 @@
 #include <string>
 #include <vector>
 
-struct TProfil;
-
 namespace velkori::ribset {
 
-// Chord units as the file gives them (x from 0 at the leading edge to 1 at
-// the trailing edge in a normalised file; nothing is rescaled, so a rib is
-// the file's points times its chord, as a printed rib is), y positive up.
+// Chord units on the section's chord line (x from 0 at the leading edge to 1
+// at the trailing edge, as the airfoil reader leaves every section), y
+// positive up.
 struct Section {
   std::vector<double> x;
   std::vector<double> upper;
   std::vector<double> lower;
 };
 
-// The file's points as two surfaces in rising x, each starting at the
+// An outline's points as two surfaces in rising x, each starting at the
 // leading edge (the point of smallest x).
 struct Surfaces {
   geo::Path upper;
@@ -28,7 +26,7 @@ struct Surfaces {
 
 // Raises RibSetError naming fileName when the points do not form an outline
 // (fewer than three, no extent along the chord, a surface missing).
-Surfaces SplitAtLeadingEdge(const TProfil& profil, const std::string& fileName);
+Surfaces SplitAtLeadingEdge(const geo::Path& points, const std::string& fileName);
 
 // Both sections resampled at one set of chord positions: the x of every
 // point of either file. Every file point being a sample, the resampled

@@ -1,6 +1,6 @@
 #pragma once
 // The wording of the page furniture, with the window's other texts.
-#include "drawing/PageFurniture.h"
+#include "pages/PageFurniture.h"
 
 namespace velkori {
 

@@ -1,6 +1,6 @@
 #include "ui/PrintProgress.h"
 
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 #include "ui/ErrorBox.h"
 
 #include <QMessageBox>

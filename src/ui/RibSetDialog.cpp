@@ -1,19 +1,21 @@
 #include "ui/RibSetDialog.h"
 
+#include "airfoil/Shape.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
-#include "platform/PdfFilePrinter.h"
+#include "platform/PdfWithoutDisplay.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
+#include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
-#include "vector/HeadlessExport.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
+#include "vector/RibSetExport.h"
 #include "vector/SheetPages.h"
 
 #include <QCheckBox>
@@ -56,6 +58,32 @@ QDoubleSpinBox* MakeNumber(const char* name, double low, double high, const QStr
   box->setSuffix(suffix);
   box->setKeyboardTracking(false); // preview once a number is complete
   return box;
+}
+
+// What the label under a profile shows: the summary line and each warning,
+// or the reason a file was refused (without the set and key it starts with).
+struct TProfileInfo {
+  QString text;
+  bool refused = false;
+};
+
+TProfileInfo InfoOf(const velkori::airfoil::Airfoil& profile) {
+  std::string text = velkori::airfoil::SummaryLine(profile);
+  for (const std::string& warning : profile.warnings)
+    text += "\nWarnung: " + warning;
+  return {QString::fromUtf8(text), false};
+}
+
+TProfileInfo InfoOf(const std::string& refusal, const std::string& who) {
+  const std::string prefix = who + ": ";
+  const std::string reason =
+      refusal.rfind(prefix, 0) == 0 ? refusal.substr(prefix.size()) : refusal;
+  return {QString::fromUtf8(reason), true};
+}
+
+void Show(QLabel* label, const TProfileInfo& info) {
+  label->setText(info.text);
+  label->setStyleSheet(info.refused ? QStringLiteral("color: #b00000") : QString());
 }
 
 template <typename T> T* Named(T* widget, const char* name) {
@@ -122,9 +150,22 @@ QWidget* TRibSetDialog::CreateProfileGroup() {
     form->addRow(label, line);
     static_cast<QLabel*>(form->labelForField(line))->setBuddy(edit);
   };
+  const auto info = [&](QLabel*& label, const char* name) {
+    label = Named(new QLabel, name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), label);
+  };
   row(RootProfile, RootBrowse, "RootProfile", "RootBrowse", QStringLiteral("&Wurzelprofil:"));
+  info(RootInfo, "RootInfo");
   row(TipProfile, TipBrowse, "TipProfile", "TipBrowse", QStringLiteral("Rand&profil:"));
+  info(TipInfo, "TipInfo");
   TipProfile->setPlaceholderText(QStringLiteral("wie Wurzelprofil"));
+  // A name such as "NACA 2412" with no file of that name is generated.
+  for (QLineEdit* edit : {RootProfile, TipProfile})
+    edit->setToolTip(QStringLiteral("Profildatei, oder ein Name wie „NACA 2412“ oder "
+                                    "„NACA23012“: ohne Datei dieses Namens wird das Profil "
+                                    "berechnet"));
   connect(RootBrowse, &QPushButton::clicked, this,
           [this] { RunHandler([this] { BrowseProfile(RootProfile); }); });
   connect(TipBrowse, &QPushButton::clicked, this,
@@ -354,14 +395,40 @@ std::string TRibSetDialog::PathForNames() const {
   return filePath_.empty() ? folder_ + "/unbenannt.vrs" : filePath_;
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
   const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
-  if (!sections_ || key != sectionsKey_) {
-    sections_.reset();
-    sections_ = rs::LoadSections(design, PathForNames());
-    sectionsKey_ = key;
+  if (key == sectionsKey_)
+    return;
+  sectionsKey_ = key;
+  sections_.reset();
+  profileError_.clear();
+  std::optional<velkori::airfoil::Airfoil> profiles[2];
+  const std::string* names[2] = {&design.rootProfile, &design.tipProfile};
+  const char* keys[2] = {"Wurzelprofil", "Randprofil"};
+  QLabel* labels[2] = {RootInfo, TipInfo};
+  for (int i = 0; i < 2; ++i) {
+    labels[i]->clear();
+    if (names[i]->empty())
+      continue;
+    const std::string who = PathForNames() + ": [Rippensatz] " + keys[i] + " „" + *names[i] + "“";
+    try {
+      profiles[i] = rs::LoadSetProfile(PathForNames(), keys[i], *names[i]);
+      Show(labels[i], InfoOf(*profiles[i]));
+    } catch (const velkori::AppError& error) {
+      Show(labels[i], InfoOf(error.what(), who));
+      if (profileError_.empty())
+        profileError_ = error.what();
+    }
   }
+  if (profiles[0] && (design.tipProfile.empty() || profiles[1]))
+    sections_ = rs::SectionsOf({*profiles[0], profiles[1] ? *profiles[1] : *profiles[0]});
+}
+
+const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+  LoadProfiles(design);
+  if (!sections_)
+    throw rs::RibSetError(profileError_);
   return *sections_;
 }
 
@@ -370,6 +437,7 @@ void TRibSetDialog::UpdatePreview() {
     return;
   try {
     const rs::RibSetDesign design = Design();
+    LoadProfiles(design);
     rs::CheckRibSet(design, PathForNames());
     const std::vector<double> stations = rs::StationsOf(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
@@ -393,7 +461,7 @@ void TRibSetDialog::UpdatePreview() {
 void TRibSetDialog::OpenFile(const std::string& path) {
   const rs::RibSetDesign design = rs::ReadRibSetFile(path);
   filePath_ = path;
-  sections_.reset();
+  sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
@@ -406,69 +474,24 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   design.tipProfile = rs::RebaseBeside(design.tipProfile, PathForNames(), path);
   rs::SaveRibSetFile(path, design);
   filePath_ = path;
-  sections_.reset();
+  sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   UpdatePreview();
 }
-
-namespace {
-
-// A PDF of the set: one page a sheet at 1:1 when it is nested (as the SVG
-// and DXF sheet files), else the ribs on pages. Returns what to tell: the
-// sheets used when nested, nothing else.
-std::optional<std::vector<std::string>> ExportPdf(const rs::RibSet& set, const std::string& path,
-                                                  const std::string& title, std::stop_token stop) {
-  velkori::PdfFilePrinter pdf;
-  pdf.SetFileName(path);
-  const rs::LaserSettings& laser = set.design.laser;
-  if (laser.Nests()) {
-    const velkori::vec::ExportLayout layout = velkori::vec::LayOutForExport(set, stop);
-    if (stop.stop_requested())
-      throw velkori::AbortError();
-    pdf.SetPaperSize(velkori::vec::SheetPaper(laser));
-    velkori::vec::PrintSheetPages(pdf, layout.drawings, laser.sheetHeight, title);
-    return velkori::vec::SummaryLines(layout.summary, laser);
-  }
-  TPrintJobOptions options;
-  options.Texts = velkori::GermanPageTexts();
-  bool dropped = false;
-  options.Progress = [&](std::size_t, std::size_t) {
-    dropped = stop.stop_requested();
-    return !dropped;
-  };
-  velkori::vec::PrintRibSet(pdf, set.ribs, title, options);
-  if (dropped)
-    throw velkori::AbortError(); // the job was dropped before anything was written
-  return std::nullopt;
-}
-
-// PDF, SVG or DXF by the name's extension.
-std::optional<std::vector<std::string>> ExportSet(const rs::RibSet& set, const std::string& path,
-                                                  const std::string& title, std::stop_token stop) {
-  if (!velkori::vec::IsPdfName(path))
-    return velkori::vec::SummaryLines(velkori::vec::ExportRibSet(set, path, stop),
-                                      set.design.laser);
-  try {
-    return ExportPdf(set, path, title, stop);
-  } catch (const velkori::InOutError& error) {
-    throw velkori::InOutError(error.Code(), path + ": " + error.what()); // say which file
-  }
-}
-
-} // namespace
 
 void TRibSetDialog::ExportFile(const std::string& path) {
   const rs::RibSetDesign design = Design();
   const std::string names = PathForNames();
   const std::string title = std::filesystem::path(names).filename();
   // Hundreds of ribs take seconds to nest and write: off the window's thread.
-  std::optional<std::vector<std::string>> report;
-  velkori::RunOffWindow(this, QStringLiteral("Die Rippen werden exportiert …"),
-                        [&](std::stop_token stop) {
-                          report = ExportSet(rs::BuildRibSet(design, names), path, title, stop);
-                        });
-  if (report)
-    Laser->ShowReport(*report);
+  velkori::vec::ExportSummary summary;
+  velkori::RunOffWindow(
+      this, QStringLiteral("Die Rippen werden exportiert …"), [&](std::stop_token stop) {
+        summary = velkori::vec::ExportRibSet(
+            rs::BuildRibSet(design, names), path, title,
+            {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()}, stop);
+      });
+  Laser->ShowReport(velkori::vec::SummaryLines(summary, design.laser));
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {

@@ -1,6 +1,7 @@
 #pragma once
 // The rib-set dialog: edits every key of a .vrs file, shows the panel from
 // above and the chosen rib as it will be cut, opens, saves and exports.
+#include "ribset/RibSet.h"
 #include "ribset/RibSetFile.h"
 #include "ribset/Section.h"
 
@@ -22,9 +23,6 @@ class QTableWidget;
 class TLaserGroup;
 class TPanelView;
 class TRibView;
-namespace velkori::ribset {
-struct RibSet;
-}
 
 // What the main window proposes for a new set.
 struct TRibSetProposal {
@@ -49,6 +47,10 @@ public:
   QPushButton* RootBrowse;
   QLineEdit* TipProfile;
   QPushButton* TipBrowse;
+  // Under each profile: what the reader found and its warnings, or in red
+  // why it refused the file.
+  QLabel* RootInfo;
+  QLabel* TipInfo;
   QDoubleSpinBox* RootChord;
   QDoubleSpinBox* TipChord;
   QDoubleSpinBox* Span;
@@ -108,6 +110,8 @@ private:
   void ExportClick();
   void PrintClick();
   std::string PathForNames() const;
+  // Reads the profiles again when a name changed, and tells under each.
+  void LoadProfiles(const velkori::ribset::RibSetDesign& design);
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
@@ -117,5 +121,6 @@ private:
   bool filling_ = false; // SetDesign in progress: no previews on the way
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
+  std::string profileError_; // why sections_ is empty after LoadProfiles
   TRibSetPrint print_;
 };

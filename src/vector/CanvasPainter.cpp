@@ -1,7 +1,7 @@
 #include "vector/CanvasPainter.h"
 
 #include "core/Checked.h"
-#include "drawing/SheetRecording.h"
+#include "pages/SheetRecording.h"
 
 #include <algorithm>
 #include <cmath>

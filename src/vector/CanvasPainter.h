@@ -3,7 +3,7 @@
 // for pages: every point rounded to the nearest unit, the line to cut along
 // ("Schnitt") with a heavier pen so that it stands out, texts at one font
 // size that gives them their height on the canvas's device.
-#include "drawing/SheetArea.h"
+#include "pages/SheetArea.h"
 #include "platform/Canvas.h"
 #include "vector/Drawing.h"
 

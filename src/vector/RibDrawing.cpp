@@ -119,35 +119,4 @@ std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int s
   }
 }
 
-ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath,
-                           std::stop_token stop) {
-  const std::unique_ptr<VectorWriter> writer = WriterFor(outputPath);
-  if (!writer)
-    throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
-  ExportLayout layout = LayOutForExport(set, stop);
-  ExportSummary& summary = layout.summary;
-  summary.files = SheetFileNames(outputPath, summary.sheets);
-  // Every file complete beside its target before the first replaces one,
-  // each written straight into its temporary.
-  FileSetSave save;
-  for (std::size_t i = 0; i < layout.drawings.size(); ++i) {
-    try {
-      // Kept by the save until Commit: everything it names outlives that.
-      save.Add(summary.files[i], [&writer, &drawing = layout.drawings[i], &stop](ByteSink& sink) {
-        StoppableSink stoppable(sink, stop);
-        writer->WriteTo(drawing, stoppable);
-      });
-    } catch (const InOutError& error) {
-      throw InOutError(error.Code(), summary.files[i] + ": " + error.what()); // say which file
-    }
-  }
-  try {
-    save.Commit();
-  } catch (const InOutError& error) {
-    throw InOutError(error.Code(), save.FailedPath() + ": " + error.what());
-  }
-  summary.leftOver = LeftOverSheetFiles(outputPath, summary.sheets);
-  return std::move(summary);
-}
-
 } // namespace velkori::vec

@@ -59,14 +59,4 @@ std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheet
 // sheets).
 std::vector<std::string> LeftOverSheetFiles(const std::string& outputPath, int sheets);
 
-// Writes the set as SVG or DXF by the output's extension: the ribs laid out
-// in order, or with a sheet size nested on sheets, one file a sheet. Every
-// file is made in memory first, and the files are written together: a
-// failure while they are written keeps every old one (FileSetSave); nothing
-// is written when the set does not nest (a rib larger than the sheet), nor
-// when stop is requested before the files are complete (AbortError).
-// Raises AppError with a German message for another extension.
-ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath,
-                           std::stop_token stop = {});
-
 } // namespace velkori::vec

@@ -4,7 +4,7 @@
 // it), packed in order several to a page, at least kRibGap apart, board
 // horizontal, clear of the page furniture along the bottom edge; a rib
 // larger than the page alone on a sheet that the job cuts into pages.
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 #include "platform/Printer.h"
 #include "ribset/RibSet.h"
 

@@ -60,6 +60,53 @@ TEST(CommandLine, ArgumentsAndOptions) {
   EXPECT_EQ(ParseCommandLine({"--export", "-a.svg", "--", "-f.vrs"}).ExportTo, "-a.svg");
 }
 
+TEST(CommandLine, CheckTakesEveryFileAfterIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    TAction action;
+    std::vector<std::string> files;
+    std::string error;
+  } cases[] = {
+      {"one file", {"--check", "a.dat"}, TAction::Check, {"a.dat"}, ""},
+      {"several files in their order",
+       {"--check", "b.dat", "a.koo", "NACA 2412"},
+       TAction::Check,
+       {"b.dat", "a.koo", "NACA 2412"},
+       ""},
+      {"a file before --check comes first",
+       {"z.dat", "--check", "a.dat"},
+       TAction::Check,
+       {"z.dat", "a.dat"},
+       ""},
+      {"a file starting with - after --",
+       {"--check", "--", "-a.dat"},
+       TAction::Check,
+       {"-a.dat"},
+       ""},
+      {"no file", {"--check"}, TAction::Refuse, {}, "--check braucht mindestens eine Profildatei"},
+      {"with --export",
+       {"--check", "a.dat", "--export", "x.svg"},
+       TAction::Refuse,
+       {},
+       "--check und --export nicht zusammen"},
+      {"--export first",
+       {"--export", "x.svg", "f.vrs", "--check", "a.dat"},
+       TAction::Refuse,
+       {},
+       "--check und --export nicht zusammen"},
+      {"--help wins", {"--check", "a.dat", "--help"}, TAction::Help, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TCommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Action, c.action);
+    EXPECT_EQ(line.CheckFiles, c.files);
+    EXPECT_EQ(line.Error, c.error);
+  }
+  EXPECT_NE(UsageText().find("--check PROFILDATEI..."), std::string::npos);
+}
+
 TEST(CommandLine, RibSetFilesByTheirExtension) {
   EXPECT_TRUE(IsRibSetFile("fluegel.vrs"));
   EXPECT_TRUE(IsRibSetFile("/a/B.VRS"));

@@ -2,10 +2,10 @@
 // chord needs, each page inside its printable area, the pages put back
 // together by their offsets, and the crosses that join them.
 #include "core/Errors.h"
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 #include "drawing/PrintRun.h"
 #include "drawing/Sheet.h"
-#include "drawing/Tiling.h"
+#include "pages/Tiling.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/PrintRequests.h"

@@ -294,6 +294,20 @@ TEST_F(RibSetPrint, HeadlessExportWritesThePdfWithoutADisplay) {
       << facts;
 }
 
+// PDF, SVG and DXF of one set tell the same: here the ribs too thin for all
+// the lightening holes asked for, without a sheet size.
+TEST_F(RibSetPrint, EveryOutputTypeTellsTheSameNotes) {
+  const std::string vrs = WriteSet("loecher.vrs", SetText("4", "200", "120") +
+                                                      "[Erleichterung]\r\nAnzahl=6\r\nSteg=3\r\n");
+  std::string pdfErrors, svgErrors, dxfErrors;
+  ASSERT_EQ(ExportWithoutDisplay(folder.File("l.pdf"), vrs, pdfErrors), 0) << pdfErrors;
+  ASSERT_EQ(ExportWithoutDisplay(folder.File("l.svg"), vrs, svgErrors), 0) << svgErrors;
+  ASSERT_EQ(ExportWithoutDisplay(folder.File("l.dxf"), vrs, dxfErrors), 0) << dxfErrors;
+  EXPECT_NE(svgErrors.find("Erleichterungsl"), std::string::npos) << svgErrors;
+  EXPECT_EQ(pdfErrors, svgErrors);
+  EXPECT_EQ(dxfErrors, svgErrors);
+}
+
 // Bad input: the German message on stderr, exit 1, and no file, or the old
 // one untouched.
 TEST_F(RibSetPrint, HeadlessExportOfBadInputWritesNothing) {

@@ -3,6 +3,7 @@
 // with a spar notch on top and one below, as a builder would draw it.
 #include "ribset/Rib.h"
 #include "support/MakeProfil.h"
+#include "support/ProfilPoints.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ inline ribset::RibSetDesign NacaPanel(double rootChord, double tipChord, int rib
 inline std::vector<ribset::Rib> NacaRibs(const ribset::RibSetDesign& design,
                                          const std::string& digits = "2412") {
   const TProfil naca = MakeProfil(NacaOutline(NacaDigits(digits), 121));
-  const ribset::Surfaces surfaces = ribset::SplitAtLeadingEdge(naca, "naca.dat");
+  const ribset::Surfaces surfaces =
+      ribset::SplitAtLeadingEdge(test::ProfilPoints(naca), "naca.dat");
   const auto [root, tip] = ribset::CommonSections(surfaces, surfaces);
   return ribset::BuildRibs(design, root, tip, "panel.vrs");
 }

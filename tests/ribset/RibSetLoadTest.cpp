@@ -42,7 +42,27 @@ TEST(RibSetLoad, AProfileThatCannotBeReadIsNamedWithItsOwnError) {
   const std::string bad =
       dir.Write("bad.vrs", "[Rippensatz]\nWurzelprofil=BAD.DAT\nWurzeltiefe=200\nRandtiefe=100\n"
                            "Spannweite=400\nRippen=3\n");
-  EXPECT_THROW_MSG(
-      LoadRibSet(bad), RibSetError,
-      bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte für ein Profil (1).");
+  EXPECT_THROW_MSG(LoadRibSet(bad), RibSetError,
+                   bad + ": [Rippensatz] Wurzelprofil „BAD.DAT“: zu wenige Punkte (1), erwartet "
+                         "werden mindestens 10");
+}
+
+TEST(RibSetLoad, ANacaNameWithoutAFileIsGeneratedAndAFileOfThatNameWins) {
+  test::TempDir dir;
+  const std::string path =
+      dir.Write("satz.vrs", "[Rippensatz]\r\nWurzelprofil=NACA 0012\r\nRandprofil=NACA0006\r\n"
+                            "Wurzeltiefe=200\r\nRandtiefe=100\r\nSpannweite=400\r\nRippen=2\r\n");
+  const RibSet generated = LoadRibSet(path);
+  ASSERT_EQ(generated.ribs.size(), 2u);
+  // Symmetric sections 12 % and 6 % thick; the closed-edge thickness
+  // polynomial peaks at 1.00012 times the nominal thickness, which 120
+  // points a surface sample to within a micrometre.
+  EXPECT_NEAR(geo::BoundsOf(generated.ribs[0].outline).Height(), 0.12 * 200 * 1.00012, 1e-3);
+  EXPECT_NEAR(geo::BoundsOf(generated.ribs[1].outline).Height(), 0.06 * 100 * 1.00012, 1e-3);
+  EXPECT_TRUE(generated.profileWarnings.empty());
+
+  // A file named like the section lies beside the set: it is read instead.
+  dir.Write("NACA0006", test::CoordinateFileText(
+                            "Rand", test::NacaOutline(test::NacaDigits("0009"), 41), false));
+  EXPECT_NEAR(geo::BoundsOf(LoadRibSet(path).ribs[1].outline).Height(), 0.09 * 100, 0.002 * 100);
 }

@@ -4,6 +4,7 @@
 #include "ribset/RibSetError.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
+#include "support/ProfilPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ const TProfil kWedge = test::MakeProfil({{1, 0}, {0.3, 0.1}, {0, 0}, {1, 0}});
 const TProfil kDiamond = test::MakeProfil({{1, 0}, {0.5, 0.1}, {0, 0}, {0.5, -0.1}, {1, 0}});
 
 std::pair<Section, Section> Sections(const TProfil& p) {
-  const Surfaces s = SplitAtLeadingEdge(p, "p.dat");
+  const Surfaces s = SplitAtLeadingEdge(test::ProfilPoints(p), "p.dat");
   return CommonSections(s, s);
 }
 
@@ -276,8 +277,8 @@ TEST(Ribs, OutlineIsTheBlendOfTheFilesTurnedByTheWashout) {
   RibSetDesign design = Design(240, 160, 800, 5);
   design.washout = 3;
   design.pivot = 30;
-  const auto [a, b] =
-      CommonSections(SplitAtLeadingEdge(root, "w.dat"), SplitAtLeadingEdge(tip, "r.dat"));
+  const auto [a, b] = CommonSections(SplitAtLeadingEdge(test::ProfilPoints(root), "w.dat"),
+                                     SplitAtLeadingEdge(test::ProfilPoints(tip), "r.dat"));
   const std::vector<Rib> ribs = BuildRibs(design, a, b, "s.vrs");
   for (const Rib& rib : ribs) {
     SCOPED_TRACE(rib.number);

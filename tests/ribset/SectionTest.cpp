@@ -3,6 +3,7 @@
 #include "geometry/Resample.h"
 #include "ribset/RibSetError.h"
 #include "support/MakeProfil.h"
+#include "support/ProfilPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ TEST(Section, ResampledSurfacesStayWithinATenThousandthOfTheChord) {
   const auto tip =
       std::make_unique<TProfil>(test::MakeProfil(test::NacaOutline(test::NacaDigits("0009"), 37)));
   const auto [rootSection, tipSection] =
-      CommonSections(SplitAtLeadingEdge(*root, "w"), SplitAtLeadingEdge(*tip, "r"));
+      CommonSections(SplitAtLeadingEdge(test::ProfilPoints(*root), "w"),
+                     SplitAtLeadingEdge(test::ProfilPoints(*tip), "r"));
   ASSERT_EQ(rootSection.x, tipSection.x);
   EXPECT_LE(LargestDeviation(rootSection, FilePolyline(*root)), 1e-4);
   EXPECT_LE(LargestDeviation(tipSection, FilePolyline(*tip)), 1e-4);
@@ -57,7 +59,7 @@ TEST(Section, ResampledSurfacesStayWithinATenThousandthOfTheChord) {
 TEST(Section, SplitsAtTheSmallestXAndFindsTheUpperSide) {
   // Lower surface listed first: the split still names the upper one by its height.
   const TProfil p = test::MakeProfil({{1, 0}, {0.5, -0.05}, {0, 0}, {0.5, 0.1}, {1, 0}});
-  const Surfaces s = SplitAtLeadingEdge(p, "f");
+  const Surfaces s = SplitAtLeadingEdge(test::ProfilPoints(p), "f");
   ASSERT_EQ(s.upper.size(), 3u);
   // 6-byte reals hold 0.1 to 40 bits.
   EXPECT_NEAR(s.upper[1].y, 0.1, 1e-12);
@@ -67,7 +69,7 @@ TEST(Section, SplitsAtTheSmallestXAndFindsTheUpperSide) {
   // The file's own units stay: a nose off 0 and a tail beyond 1 are kept,
   // as the printed rib keeps them.
   const TProfil wide = test::MakeProfil({{2, 0}, {1, 0.2}, {-0.5, 0}, {1, -0.2}, {2, 0}});
-  const Surfaces n = SplitAtLeadingEdge(wide, "f");
+  const Surfaces n = SplitAtLeadingEdge(test::ProfilPoints(wide), "f");
   EXPECT_DOUBLE_EQ(n.upper.front().x, -0.5);
   EXPECT_DOUBLE_EQ(n.upper.back().x, 2.0);
   EXPECT_NEAR(n.upper[1].y, 0.2, 1e-12);
@@ -76,7 +78,8 @@ TEST(Section, SplitsAtTheSmallestXAndFindsTheUpperSide) {
 TEST(Section, BlendAtTheEndsAndTheMiddle) {
   const TProfil root = test::MakeProfil({{1, 0}, {0.5, 0.1}, {0, 0}, {0.5, -0.1}, {1, 0}});
   const TProfil tip = test::MakeProfil({{1, 0}, {0.5, 0.2}, {0, 0}, {0.5, -0.05}, {1, 0}});
-  const auto [a, b] = CommonSections(SplitAtLeadingEdge(root, "w"), SplitAtLeadingEdge(tip, "r"));
+  const auto [a, b] = CommonSections(SplitAtLeadingEdge(test::ProfilPoints(root), "w"),
+                                     SplitAtLeadingEdge(test::ProfilPoints(tip), "r"));
   // The blended surface, joined straight, read off at x.
   const auto at = [](const Section& s, double x, bool upper) {
     geo::Path surface;
@@ -114,7 +117,7 @@ TEST(Section, RefusesPointsThatFormNoOutline) {
   };
   for (const Case& c : cases) {
     try {
-      SplitAtLeadingEdge(c.profil, "f.dat");
+      SplitAtLeadingEdge(test::ProfilPoints(c.profil), "f.dat");
       ADD_FAILURE() << c.name;
     } catch (const RibSetError& e) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.name;

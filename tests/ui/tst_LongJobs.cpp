@@ -6,7 +6,7 @@
 #include "PdfTools.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 #include "platform/PdfFilePrinter.h"
 #include "ui/PageTexts.h"
 #include "ui/PrintProgress.h"

@@ -29,10 +29,20 @@
 
 namespace {
 
-const char* const kDiamond = "Raute\r\n1 0\r\n0.5 0.1\r\n0 0\r\n0.5 -0.1\r\n1 0\r\n";
+const char* const kDiamond =
+    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
+    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
 
 std::vector<std::pair<std::string, std::string>> OneProfile() {
   return {{"r.dat", kDiamond}};
+}
+
+// The window's two profiles, "Rippe B" with points enough for a rib set: the
+// geometry path's reader refuses fewer than 10.
+std::vector<std::pair<std::string, std::string>> TwoProfilesForRibSets() {
+  std::vector<std::pair<std::string, std::string>> profiles = TwoProfiles();
+  profiles[0].second = std::string(kDiamond).replace(0, 5, "Rippe B");
+  return profiles;
 }
 
 // Types a name into Qt's file dialog and confirms it, as a user does.
@@ -90,10 +100,11 @@ private slots:
   void aBadNotchIsShownInsteadOfTheRib();
   void exportWritesTheTypeChosenByName();
   void everyAcceleratorIsTheOnlyOneOfItsLetter();
+  void eachProfileIsToldUnderItsField();
 };
 
 void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
-  TFormFixture fixture(TwoProfiles());
+  TFormFixture fixture(TwoProfilesForRibSets());
   TDruckForm1& form = fixture.Open();
   QTest::keyClick(form.ListBox1, Qt::Key_Down); // "Rippe B", b-rippe.dat
   form.Edit1->setText(QStringLiteral("150"));
@@ -280,6 +291,49 @@ void TestRibSetDialog::everyAcceleratorIsTheOnlyOneOfItsLetter() {
     seen.insert(letter, caption);
   }
   QVERIFY(seen.size() >= 18); // every field and button has one
+}
+
+void TestRibSetDialog::eachProfileIsToldUnderItsField() {
+  TFormFixture fixture(OneProfile());
+  // The diamond in percent with decimal commas, its edge open by 1 %.
+  fixture.Folder().Write("work/open.dat", "Offen\n100 0,5\n87,5 3\n75 5,5\n50 11\n25 5,5\n"
+                                          "0 0\n25 -5\n50 -10\n75 -5\n87,5 -2,5\n100 -0,5\n");
+  fixture.Folder().Write("work/drei.dat", "Drei Spalten\n1 0\n0.5 0.1 7\n0 0\n");
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QCOMPARE(dialog.RootInfo->text(),
+           QStringLiteral("Selig · 11 Punkte · Dicke 20 % bei 50 % · ohne Wölbung · Endleiste "
+                          "geschlossen"));
+  QCOMPARE(dialog.TipInfo->text(), QString());
+
+  dialog.TipProfile->setText(QStringLiteral("open.dat"));
+  QTest::keyClick(dialog.TipProfile, Qt::Key_Return);
+  QVERIFY(dialog.RibPicture->Shown().has_value());
+  QCOMPARE(dialog.TipInfo->text(),
+           QStringLiteral("Selig, Prozent, Dezimalkomma · 11 Punkte · Dicke 21 % bei 50 % · "
+                          "Wölbung 0,5 % bei 50 % · Endleiste offen 1 %\n"
+                          "Warnung: Endleiste offen 1 % der Sehne; die Rippe schließt sie mit "
+                          "einer Geraden"));
+  QVERIFY(!dialog.TipInfo->styleSheet().contains(QStringLiteral("color")));
+
+  // A refusal: in red under the field, the preview empty and saying why.
+  dialog.TipProfile->setText(QStringLiteral("drei.dat"));
+  QTest::keyClick(dialog.TipProfile, Qt::Key_Return);
+  QCOMPARE(dialog.TipInfo->text(), QStringLiteral("3 Zahlen in Zeile 3, erwartet werden 2"));
+  QVERIFY(dialog.TipInfo->styleSheet().contains(QStringLiteral("color: #b00000")));
+  QVERIFY(!dialog.RibPicture->Shown().has_value());
+  QVERIFY2(dialog.Status->text().endsWith(
+               QStringLiteral("Randprofil „drei.dat“: 3 Zahlen in Zeile 3, erwartet werden 2")),
+           qPrintable(dialog.Status->text()));
+
+  // A NACA name typed in, with no file of that name: generated.
+  dialog.TipProfile->setText(QStringLiteral("NACA 23012"));
+  QTest::keyClick(dialog.TipProfile, Qt::Key_Return);
+  QVERIFY(dialog.RibPicture->Shown().has_value());
+  QVERIFY2(dialog.TipInfo->text().startsWith(QStringLiteral("NACA-Gleichungen · 241 Punkte")),
+           qPrintable(dialog.TipInfo->text()));
+  QCOMPARE(dialog.Status->text(), QString());
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetDialog)

@@ -19,7 +19,9 @@
 namespace {
 
 // A thick symmetric rib, 20 % at mid-chord: room for lightening holes.
-const char* const kDiamond = "Raute\r\n1 0\r\n0.5 0.1\r\n0 0\r\n0.5 -0.1\r\n1 0\r\n";
+const char* const kDiamond =
+    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
+    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
 
 const char* const kSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=150\r\n"
                          "Randtiefe=100\r\nSpannweite=400\r\nRippen=8\r\n"

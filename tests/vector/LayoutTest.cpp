@@ -4,6 +4,7 @@
 #include "geometry/Clip.h"
 
 #include "support/MakeProfil.h"
+#include "support/ProfilPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ std::vector<ribset::Rib> SampleRibs() {
   design.washout = 3;
   design.plankTop = design.plankBottom = 1.5;
   design.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
-  const ribset::Surfaces s = ribset::SplitAtLeadingEdge(test::SampleProfile(61), "p.dat");
+  const ribset::Surfaces s =
+      ribset::SplitAtLeadingEdge(test::ProfilPoints(test::SampleProfile(61)), "p.dat");
   const auto [root, tip] = ribset::CommonSections(s, s);
   return ribset::BuildRibs(design, root, tip, "s.vrs");
 }

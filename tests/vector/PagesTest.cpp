@@ -2,6 +2,7 @@
 // canvas in sheet units, and a whole set printed on a recording printer.
 #include "core/Errors.h"
 #include "support/MakeProfil.h"
+#include "support/ProfilPoints.h"
 #include "support/RecordingPrinter.h"
 #include "vector/CanvasPainter.h"
 #include "vector/PagePacking.h"
@@ -155,7 +156,8 @@ std::vector<ribset::Rib> Ribs(double rootChord, double tipChord, int count) {
   design.washout = 3;
   design.plankTop = design.plankBottom = 1.5;
   design.spars = {{true, 5, 4, 50, 30}, {false, 5, 4, 50, 30}};
-  const ribset::Surfaces s = ribset::SplitAtLeadingEdge(test::SampleProfile(61), "p.dat");
+  const ribset::Surfaces s =
+      ribset::SplitAtLeadingEdge(test::ProfilPoints(test::SampleProfile(61)), "p.dat");
   const auto [root, tip] = ribset::CommonSections(s, s);
   return ribset::BuildRibs(design, root, tip, "s.vrs");
 }

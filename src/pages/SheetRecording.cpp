@@ -1,4 +1,4 @@
-#include "drawing/SheetRecording.h"
+#include "pages/SheetRecording.h"
 
 #include "core/Checked.h"
 

@@ -3,9 +3,9 @@
 // the printer interface. A sheet that does not fit its page is cut into
 // pages (Tiling.h); pages of such a sheet, or every page when asked, carry
 // their furniture (PageFurniture.h).
-#include "drawing/PageFurniture.h"
-#include "drawing/SheetArea.h"
-#include "drawing/Tiling.h"
+#include "pages/PageFurniture.h"
+#include "pages/SheetArea.h"
+#include "pages/Tiling.h"
 #include "platform/Printer.h"
 
 #include <cstddef>

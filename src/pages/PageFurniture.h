@@ -3,8 +3,8 @@
 // to its neighbours, a dashed line where each neighbour's edge will lie, a
 // 100 mm check bar to measure the printer's scale with a ruler, and the page
 // label. Its wording comes from the window (ui/PageTexts.h).
-#include "drawing/SheetArea.h"
-#include "drawing/Tiling.h"
+#include "pages/SheetArea.h"
+#include "pages/Tiling.h"
 #include "platform/Canvas.h"
 
 #include <cstddef>

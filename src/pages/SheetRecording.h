@@ -2,7 +2,7 @@
 // The sheet kept call by call, so that it can be drawn again on further pages,
 // and a canvas that draws on one page only what touches that page's part of
 // the sheet.
-#include "drawing/SheetArea.h"
+#include "pages/SheetArea.h"
 #include "platform/Canvas.h"
 
 #include <cstdint>

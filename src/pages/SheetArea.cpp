@@ -1,4 +1,4 @@
-#include "drawing/SheetArea.h"
+#include "pages/SheetArea.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // printable area's size at 1:1 that overlap their neighbours by 10 mm,
 // columns along the chord and rows only where the drawing is taller than the
 // page. Tile (0, 0) is the one page of a sheet that fits.
-#include "drawing/SheetArea.h"
+#include "pages/SheetArea.h"
 
 #include <cstddef>
 #include <cstdint>

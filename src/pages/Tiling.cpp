@@ -1,4 +1,4 @@
-#include "drawing/Tiling.h"
+#include "pages/Tiling.h"
 
 #include "core/Checked.h"
 #include "core/Errors.h"

@@ -1,6 +1,6 @@
-#include "drawing/PageFurniture.h"
+#include "pages/PageFurniture.h"
 
-#include "drawing/Stroke.h"
+#include "pages/Segment.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "drawing/Stroke.h"
+#include "pages/Segment.h"
 
 void StrokeSegment(velkori::TCanvas& Canvas, TSheetPoint From, TSheetPoint To) {
   Canvas.MoveTo(From.X, From.Y);

@@ -1,9 +1,9 @@
-#include "drawing/PrintJob.h"
+#include "pages/PrintJob.h"
 
 #include "core/Checked.h"
 #include "core/Errors.h"
-#include "drawing/MeasuringCanvas.h"
-#include "drawing/SheetRecording.h"
+#include "pages/MeasuringCanvas.h"
+#include "pages/SheetRecording.h"
 
 #include <memory>
 
