@@ -21,7 +21,9 @@
 namespace {
 
 // A thick symmetric rib, 20 % at mid-chord.
-const char* const kDiamond = "Raute\r\n1 0\r\n0.5 0.1\r\n0 0\r\n0.5 -0.1\r\n1 0\r\n";
+const char* const kDiamond =
+    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
+    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
 
 std::vector<std::pair<std::string, std::string>> OneProfile() {
   return {{"r.dat", kDiamond}};
