@@ -5,9 +5,8 @@
 // German errors of the program (RibSetError and the rest of AppError) are
 // expected answers; anything else, or ribs and placements that break their
 // invariants, is a finding.
+#include "airfoil/Reader.h"
 #include "core/Errors.h"
-#include "core/TextFile.h"
-#include "profile/ProfilReader.h"
 #include "ribset/Kerf.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/Nesting.h"
@@ -18,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 using namespace velkori;
@@ -30,7 +28,9 @@ namespace {
 // enough to keep the fuzzer fast.
 constexpr int kMostRibs = 6;
 
-const char* const kSmallRib = "Raute\r\n1 0\r\n0.5 0.08\r\n0 0\r\n0.5 -0.06\r\n1 0\r\n";
+const char* const kSmallRib =
+    "Raute\r\n1 0\r\n0.875 0.02\r\n0.75 0.04\r\n0.5 0.08\r\n0.25 0.04\r\n"
+    "0 0\r\n0.25 -0.03\r\n0.5 -0.06\r\n0.75 -0.03\r\n0.875 -0.015\r\n1 0\r\n";
 
 std::string_view NextPart(std::string_view& rest) {
   const std::size_t end = rest.find('\0');
@@ -39,11 +39,10 @@ std::string_view NextPart(std::string_view& rest) {
   return part;
 }
 
+// Through the rib sets' own airfoil reader, as a set's profile file is read.
 Surfaces SurfacesOf(std::string_view bytes) {
-  const auto file = TextReader::FromBytes(bytes.empty() ? kSmallRib : bytes);
-  const auto profil = std::make_unique<TProfil>();
-  ReadProfil(*file, false, *profil);
-  return SplitAtLeadingEdge(*profil, "fuzz.dat");
+  return SplitAtLeadingEdge(
+      airfoil::ReadAirfoilText(bytes.empty() ? kSmallRib : bytes, "fuzz.dat").outline, "fuzz.dat");
 }
 
 void RequireFinite(const geo::Polygons& polygons) {
