@@ -20,10 +20,18 @@ bool ExtentFits(double minX, double maxX, double unit) {
 double UnitOf(const geo::Path& points, const std::string& fileName) {
   const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
                                             [](geo::Point a, geo::Point b) { return a.x < b.x; });
-  if (ExtentFits(lo->x, hi->x, 1))
-    return 1;
-  if (ExtentFits(lo->x, hi->x, 100))
-    return 100;
+  const double unit = ExtentFits(lo->x, hi->x, 1) ? 1 : ExtentFits(lo->x, hi->x, 100) ? 100 : 0;
+  if (unit > 0) {
+    // No airfoil reaches half its chord above or below it: such a point is a
+    // typing mistake that would turn the chord line on its end.
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(), [](geo::Point a, geo::Point b) { return a.y < b.y; });
+    if (std::abs(low->y) > 0.5 * unit || std::abs(high->y) > 0.5 * unit)
+      Refuse(fileName, "y reicht von " + GermanNumber(low->y, 4) + " bis " +
+                           GermanNumber(high->y, 4) + "; ein Profil reicht höchstens eine halbe " +
+                           "Sehne über oder unter die Sehne");
+    return unit;
+  }
   Refuse(fileName, "x reicht von " + GermanNumber(lo->x, 4) + " bis " + GermanNumber(hi->x, 4) +
                        "; erwartet wird etwa 0 bis 1 (Sehnenlängen) oder 0 bis 100 (Prozent)");
 }

@@ -3,6 +3,7 @@
 #include "core/AsciiCase.h"
 #include "core/Encoding.h"
 #include "core/Errors.h"
+#include "core/IniLines.h"
 #include "core/Numbers.h"
 #include "core/SaveFile.h"
 #include "core/TextFile.h"
@@ -24,46 +25,12 @@ namespace velkori {
 
 namespace {
 
+using namespace ini;
+
 constexpr std::size_t kMaxValueLength = 1023;
 // What a read keeps of one line: room for any key and a value past its cut.
 constexpr std::size_t kLineKeep = 64 * 1024;
 constexpr char kEndOfText = 26;
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-// The section named by a line "[name]", if it is one.
-std::optional<std::string_view> SectionOf(std::string_view line) {
-  const std::string_view trimmed = Trim(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[') {
-    return std::nullopt;
-  }
-  const std::size_t close = trimmed.find(']');
-  if (close == std::string_view::npos) {
-    return std::nullopt;
-  }
-  return Trim(trimmed.substr(1, close - 1));
-}
-
-bool IsComment(std::string_view line) {
-  const std::string_view trimmed = Trim(line);
-  return !trimmed.empty() && trimmed.front() == ';';
-}
-
-// The key of a line "key=value", if it is one.
-std::optional<std::string_view> KeyOf(std::string_view line) {
-  const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos || IsComment(line) || SectionOf(line)) {
-    return std::nullopt;
-  }
-  return Trim(line.substr(0, equals));
-}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -92,25 +59,10 @@ std::string CutValue(std::string_view text) {
   return value;
 }
 
-// The value of a key line; matching quotes around it are not part of it. Of a
-// line longer than a read keeps, the closing quote is its last byte.
+// The value as the settings keep it: unquoted, cut.
 std::string ValueOf(const TLineHead& line) {
-  std::string_view value = Trim(line.Head.substr(line.Head.find('=') + 1));
-  if (value.empty() || (value.front() != '"' && value.front() != '\'')) {
-    return CutValue(value);
-  }
-  if (line.Cut && line.LastNonBlank == value.front()) {
-    return CutValue(value.substr(1));
-  }
-  if (!line.Cut && value.size() >= 2 && value.back() == value.front()) {
-    return CutValue(value.substr(1, value.size() - 2));
-  }
-  return CutValue(value);
+  return CutValue(Unquoted(line));
 }
-
-// A file saved by an editor that marks UTF-8 starts with a byte-order mark;
-// it belongs to no line and stays in front when the file is written.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -107,18 +108,41 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Temporaries carry a tag of the file they stand in for and the process that
-// wrote them, so that a later save of that file knows which ones a killed
-// process left behind: ".velkori-<tag>-<pid>-<n>.tmp". The tag is short, as a
-// target name of the system's full 255 bytes must still leave room for it.
-std::string TemporaryPrefix(const std::string& target) {
+std::string Tag(std::string_view text) {
   std::uint32_t hash = 2166136261u; // FNV-1a: stable across runs and versions
-  for (const char c : NameOf(target)) {
+  for (const char c : text) {
     hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   }
   char tag[9];
   std::snprintf(tag, sizeof tag, "%08x", hash);
-  return std::string(".velkori-") + tag + "-";
+  return tag;
+}
+
+// The name an export's sheets share: "satz-3.svg" is a sheet of "satz.svg".
+std::string StemOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::size_t end = dot == std::string::npos || dot == 0 ? name.size() : dot;
+  std::size_t digits = end;
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') {
+    --digits;
+  }
+  if (digits == end || digits < 2 || name[digits - 1] != '-') {
+    return name;
+  }
+  return name.substr(0, digits - 1) + name.substr(end);
+}
+
+// Temporaries carry a tag of the name stem and of the file they stand in for,
+// and the process that wrote them, so that a later save of any sheet of that
+// stem knows which ones a killed export left behind, however many sheets
+// either had: ".velkori-<stem>-<name>-<pid>-<n>.tmp". The tags are short, as
+// a target name of the system's full 255 bytes must still leave room for them.
+std::string StemPrefix(const std::string& target) {
+  return ".velkori-" + Tag(StemOf(NameOf(target))) + "-";
+}
+
+std::string TemporaryPrefix(const std::string& target) {
+  return StemPrefix(target) + Tag(NameOf(target)) + "-";
 }
 
 bool ProcessIsGone(const std::string& pidText) {
@@ -129,22 +153,23 @@ bool ProcessIsGone(const std::string& pidText) {
   return ::kill(static_cast<pid_t>(std::stoi(pidText)), 0) != 0 && errno == ESRCH;
 }
 
-// Removes the temporaries of this target whose writer no longer runs. Best
-// effort: what cannot be read or removed stays for a later save.
+// Removes the temporaries of this target's name stem whose writer no longer
+// runs. Best effort: what cannot be read or removed stays for a later save.
 void RemoveStaleTemporaries(const std::string& target) {
   const std::string folder = FolderOf(target);
-  const std::string prefix = TemporaryPrefix(target);
+  const std::string prefix = StemPrefix(target);
   DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
   if (listing == nullptr) {
     return;
   }
   while (const dirent* entry = ::readdir(listing)) {
     const std::string name = entry->d_name;
-    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 4 ||
-        name.compare(name.size() - 4, 4, ".tmp") != 0) {
+    // <name tag>-<pid>-<n>.tmp after the stem's prefix
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 9 + 4 ||
+        name[prefix.size() + 8] != '-' || name.compare(name.size() - 4, 4, ".tmp") != 0) {
       continue;
     }
-    const std::string rest = name.substr(prefix.size());
+    const std::string rest = name.substr(prefix.size() + 9);
     if (ProcessIsGone(rest.substr(0, rest.find('-')))) {
       ::unlink((folder + name).c_str());
     }
@@ -251,32 +276,77 @@ int Overwrite(int fd, std::string_view bytes) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Rewrites the file where it stands: its folder refuses a new file in its
-// place, or other names share it. The room is reserved first; a failure the
-// system reports puts the old bytes back before it is raised. A kill between
-// the write and the truncation can still leave the new bytes followed by the
-// old tail: without a second file there is nothing to rename over it.
-void WriteInPlace(const std::string& path, std::string_view bytes) {
-  const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  int fd = ::open(path.c_str(), O_RDWR | flags);
-  const bool readable = fd >= 0;
-  if (!readable && (errno == EACCES || errno == EPERM)) {
-    fd = ::open(path.c_str(), O_WRONLY | flags);
-  }
-  Descriptor file(fd);
-  if (file.Get() < 0) {
-    InOutError::ThrowFromErrno(errno);
-  }
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    InOutError::ThrowFromErrno(EACCES); // it changed since it was checked
-  }
-  const std::optional<std::string> old = ReadBack(file.Get(), readable);
-  Reserve(file.Get(), bytes.size());
-  if (const int err = Overwrite(file.Get(), bytes); err != 0) {
-    if (old) {
-      [[maybe_unused]] const int restored = Overwrite(file.Get(), *old);
+// A file rewritten where it stands: its folder refuses a new file in its
+// place, or other names share it. It is opened, read and its room reserved
+// when it is staged, before any file of the set changes, so that a full disk
+// refuses the save while every file is old; a failure the system reports
+// while it is written puts the old bytes back. A kill between the write and
+// the truncation can still leave the new bytes followed by the old tail:
+// without a second file there is nothing to rename over it.
+class InPlaceFile {
+public:
+  InPlaceFile(const std::string& path, std::size_t size) : file_(Open(path)) {
+    if (file_.Get() < 0) {
+      InOutError::ThrowFromErrno(errno);
     }
+    struct stat info {};
+    if (::fstat(file_.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      InOutError::ThrowFromErrno(EACCES); // it changed since it was checked
+    }
+    oldSize_ = info.st_size;
+    old_ = ReadBack(file_.Get(), readable_);
+    Reserve(file_.Get(), size);
+    reserved_ = static_cast<off_t>(size);
+  }
+  ~InPlaceFile() {
+    if (!written_ && reserved_ > oldSize_) {
+      // The room reserved past the old end goes back to the disk.
+      [[maybe_unused]] const int released = ::fallocate(
+          file_.Get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, oldSize_, reserved_ - oldSize_);
+    }
+  }
+  InPlaceFile(const InPlaceFile&) = delete;
+  InPlaceFile& operator=(const InPlaceFile&) = delete;
+
+  // Returns 0, or the errno of the first failure after putting the old bytes back.
+  int Write(std::string_view bytes) {
+    written_ = true;
+    const int err = Overwrite(file_.Get(), bytes);
+    if (err != 0) {
+      PutBack();
+    }
+    return err;
+  }
+  // The old bytes again, where they were read: a later file of the set failed.
+  void PutBack() {
+    if (old_) {
+      [[maybe_unused]] const int restored = Overwrite(file_.Get(), *old_);
+    }
+  }
+  void Close() { file_.Close(); }
+
+private:
+  int Open(const std::string& path) {
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const int fd = ::open(path.c_str(), O_RDWR | flags);
+    readable_ = fd >= 0;
+    if (!readable_ && (errno == EACCES || errno == EPERM)) {
+      return ::open(path.c_str(), O_WRONLY | flags);
+    }
+    return fd;
+  }
+
+  bool readable_ = false;
+  Descriptor file_;
+  off_t oldSize_ = 0;
+  off_t reserved_ = 0;
+  std::optional<std::string> old_;
+  bool written_ = false;
+};
+
+void WriteInPlace(const std::string& path, std::string_view bytes) {
+  InPlaceFile file(path, bytes.size());
+  if (const int err = file.Write(bytes); err != 0) {
     InOutError::ThrowFromErrno(err);
   }
   file.Close();
@@ -348,8 +418,8 @@ std::string MadeInMemory(const FileMaker& make) {
 } // namespace
 
 // One file of a save: its complete temporary, empty where no temporary can
-// stand in for it, whose bytes are made at once; the maker stays for a
-// rename the folder refuses after all.
+// stand in for it; then its bytes are made at once and its room reserved.
+// The maker stays for a rename the folder refuses after all.
 struct FileSetSave::Staged {
   std::string path; // as given
   std::string target;
@@ -357,6 +427,7 @@ struct FileSetSave::Staged {
   bool replacesOld = false;
   std::string bytes;
   FileMaker make;
+  std::unique_ptr<InPlaceFile> inPlace;
 };
 
 FileSetSave::FileSetSave() = default;
@@ -384,6 +455,7 @@ void FileSetSave::Add(const std::string& path, const FileMaker& make) {
   // A file with other names is written where it stands, so that every name sees the save.
   if (old && old->links > 1) {
     staged.bytes = MadeInMemory(make);
+    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, staged.bytes.size());
     staged_.push_back(std::move(staged));
     return;
   }
@@ -398,22 +470,45 @@ void FileSetSave::Add(const std::string& path, const FileMaker& make) {
     staged.temporary = temporary;
   } else {
     staged.bytes = MadeInMemory(make);
+    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, staged.bytes.size());
   }
   staged_.push_back(std::move(staged));
 }
 
 void FileSetSave::Commit() {
-  // The saves in place first: they may still fail, and then nothing else has changed.
+  // In place first, their room already reserved: they may still fail, and
+  // then the ones before are put back and nothing else has changed.
+  std::vector<InPlaceFile*> written;
+  const auto putBack = [&written] {
+    for (InPlaceFile* file : written) {
+      file->PutBack();
+    }
+  };
   for (Staged& file : staged_) {
-    if (file.temporary.empty()) {
+    if (file.inPlace) {
       failedPath_ = file.path;
-      WriteInPlace(file.target, file.bytes);
+      if (const int err = file.inPlace->Write(file.bytes); err != 0) {
+        putBack();
+        InOutError::ThrowFromErrno(err);
+      }
+      written.push_back(file.inPlace.get());
     }
   }
   for (Staged& file : staged_) {
     failedPath_ = file.path;
     if (!file.temporary.empty()) {
-      RenameOver(file);
+      try {
+        RenameOver(file);
+      } catch (const InOutError&) {
+        putBack(); // the renames before it stay: a rename cannot be undone
+        throw;
+      }
+    }
+  }
+  for (Staged& file : staged_) {
+    if (file.inPlace) {
+      failedPath_ = file.path;
+      file.inPlace->Close();
     }
   }
   failedPath_.clear();

@@ -50,19 +50,24 @@ private:
 // names, the file is rewritten in place: room reserved first, the old bytes
 // put back when a write fails. Only regular files are replaced. Failures raise
 // InOutError and leave the old file whole and no temporary file behind; the
-// temporaries that a killed save left for the same file go with the next save.
+// temporaries that a killed save left for the same name stem go with the next
+// save.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same with the bytes made straight into the temporary file.
 void WriteFileAtomically(const std::string& path, const FileMaker& make);
 
 // Several files replaced together (the sheets of one export), each as
-// WriteFileAtomically replaces one: Add writes every file's temporary whole
-// before Commit renames them all over their targets, so that a failure while
-// the files are written keeps every old file. Files that must be rewritten
-// in place (see above) are rewritten first in Commit. A failure in Commit
-// itself (a rename the system refuses) can leave the files before it new:
-// renames of several files are not one step on any file system. Temporaries
-// not committed go with the object.
+// WriteFileAtomically replaces one: Add writes every file's temporary whole,
+// and opens each file that must be rewritten in place (see above) and
+// reserves its room, before Commit changes any file; Commit rewrites the
+// files in place first, putting them all back when one fails, then renames
+// the temporaries over their targets. So a full disk, or a failure while the
+// files are written, keeps every old file. A failure in Commit's renames (a
+// rename the system refuses) puts back the files in place but can leave the
+// renamed ones before it new: renames of several files are not one step on
+// any file system. Temporaries not committed go with the object, and Add
+// removes those that killed saves of any file of the same name stem left
+// ("satz-3.svg" is of the stem "satz.svg").
 class FileSetSave {
 public:
   FileSetSave();

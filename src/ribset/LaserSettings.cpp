@@ -1,9 +1,10 @@
 #include "ribset/LaserSettings.h"
 
 #include "core/AsciiCase.h"
-#include "core/Numbers.h"
 #include "core/NumberText.h"
+#include "core/Numbers.h"
 #include "ribset/RibSetError.h"
+#include "ribset/RibSetFile.h"
 #include "ribset/RibSetKeys.h"
 
 namespace velkori::ribset {
@@ -48,14 +49,14 @@ LaserSettings ReadLaserSettings(const Reader& in) {
 
 void CheckLaserSettings(const LaserSettings& laser, const std::string& fileName) {
   RequireWithin(fileName, "[Laser] Schnittbreite", laser.kerf, 0, kMaxKerf);
-  RequireNotNegative(fileName, "[Laser] Tafelbreite", laser.sheetWidth);
-  RequireNotNegative(fileName, "[Laser] Tafelhoehe", laser.sheetHeight);
+  RequireNotNegative(fileName, "[Laser] Tafelbreite", laser.sheetWidth, kMaxLength);
+  RequireNotNegative(fileName, "[Laser] Tafelhoehe", laser.sheetHeight, kMaxLength);
   // One side of a sheet without the other names no sheet.
   if (laser.sheetWidth > 0 && laser.sheetHeight == 0)
     Refuse(fileName, "[Laser] Tafelhoehe", "fehlt zur Tafelbreite.");
   if (laser.sheetHeight > 0 && laser.sheetWidth == 0)
     Refuse(fileName, "[Laser] Tafelbreite", "fehlt zur Tafelhoehe.");
-  RequireNotNegative(fileName, "[Laser] Abstand", laser.gap);
+  RequireNotNegative(fileName, "[Laser] Abstand", laser.gap, kMaxThickness);
   if (laser.holes.count < 0 || laser.holes.count > kMaxHolesPerRib)
     Refuse(fileName, "[Erleichterung] Anzahl",
            "muss zwischen 0 und " + std::to_string(kMaxHolesPerRib) +
@@ -64,6 +65,7 @@ void CheckLaserSettings(const LaserSettings& laser, const std::string& fileName)
     Refuse(fileName, "[Erleichterung] Steg",
            "muss mindestens " + GermanNumber(kLeastWeb, 6) +
                " mm sein (steht: " + GermanNumber(laser.holes.web, 6) + ").");
+  RequireNotNegative(fileName, "[Erleichterung] Steg", laser.holes.web, kMaxThickness);
 }
 
 std::vector<std::string> LaserLines(const LaserSettings& laser) {

@@ -123,7 +123,8 @@ geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSe
 
 geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
                        std::size_t index, double reach, const std::string& fileName) {
-  const std::string who = RibName(fileName, rib.number) + ": Holm " + std::to_string(index + 1);
+  const std::string who =
+      RibName(fileName, rib.number) + ": Holm " + std::to_string(SparNumber(spar, index));
   const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
   const double back = front + spar.width;
   double topFront = 0, bottomFront = 0, topBack = 0, bottomBack = 0;
@@ -146,6 +147,33 @@ geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spa
   if (notched.size() > cut.size())
     throw RibSetError(who + " schneidet die Rippe durch.");
   return notched;
+}
+
+// Beyond this a point is no part of a model wing, and the polygon library's
+// integer range would be near.
+void CheckExtent(const geo::Path& outline, int number, const std::string& fileName) {
+  double farthest = 0;
+  for (geo::Point p : outline)
+    farthest = std::max({farthest, std::abs(p.x), std::abs(p.y)});
+  if (!(farthest <= kMaxLength)) // also NaN
+    throw RibSetError(RibName(fileName, number) + ": ein Profilpunkt liegt " +
+                      GermanNumber(farthest, 0) + " mm von der Nase entfernt, mehr als die " +
+                      GermanNumber(kMaxLength, 0) + " mm, die eine Rippe haben kann.");
+}
+
+// Planking on one side thicker than half the rib leaves the rib only its
+// other half: a typo (15 for 1,5) rather than a wish.
+void CheckPlanking(const Section& section, double chord, const RibSetDesign& design, int number,
+                   const std::string& fileName) {
+  double height = 0;
+  for (std::size_t i = 0; i < section.x.size(); ++i)
+    height = std::max(height, (section.upper[i] - section.lower[i]) * chord);
+  for (const auto& [thickness, side] :
+       {std::pair{design.plankTop, "oben"}, std::pair{design.plankBottom, "unten"}})
+    if (thickness > height / 2)
+      throw RibSetError(RibName(fileName, number) + ": die Beplankung " + side + " (" +
+                        GermanNumber(thickness, 2) + " mm) ist dicker als die halbe Rippenhöhe (" +
+                        GermanNumber(height / 2, 2) + " mm).");
 }
 
 } // namespace
@@ -193,6 +221,8 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   const geo::Transform turn =
       geo::Transform::Rotation(rib.washout * std::numbers::pi / 180, rib.pivot);
   rib.outline = turn.Apply(OutlineRing(section, rib.chord));
+  CheckExtent(rib.outline, number, fileName);
+  CheckPlanking(section, rib.chord, design, number, fileName);
   const geo::Path meanLine = turn.Apply(MeanLine(section, rib.chord));
   const double trailingY = (section.upper.back() + section.lower.back()) / 2 * rib.chord;
   rib.leadingEdge =

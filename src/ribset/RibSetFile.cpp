@@ -2,17 +2,19 @@
 
 #include "core/AsciiCase.h"
 #include "core/Errors.h"
+#include "core/NumberText.h"
 #include "core/Numbers.h"
 #include "core/SaveFile.h"
 #include "core/TextFile.h"
-#include "core/NumberText.h"
 #include "ribset/RibSetError.h"
 #include "ribset/RibSetKeys.h"
+#include "ribset/RibSetNames.h"
 
 #include <cerrno>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace velkori::ribset {
 namespace {
@@ -34,11 +36,15 @@ std::vector<double> ParseStations(const Reader& in, const std::string& text) {
       token += c;
   }
   flush();
+  // An empty list is a mistake, not a wish for the default two ribs.
+  if (stations.empty())
+    throw RibSetError(in.Where(kMain, "Stationen") + " nennt keine Station.");
   return stations;
 }
 
-Spar ReadSpar(const Reader& in, const std::string& section) {
+Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   Spar spar;
+  spar.number = number;
   const std::string side = in.Text(section, "Seite").value_or("oben");
   if (SameIgnoringCase(side, "oben"))
     spar.top = true;
@@ -77,35 +83,37 @@ void CheckStations(const RibSetDesign& design, const std::string& fileName) {
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (design.rootProfile.empty())
     Refuse(fileName, "[Rippensatz] Wurzelprofil", "fehlt.");
-  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord);
-  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord);
-  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span);
+  RequirePositive(fileName, "[Rippensatz] Wurzeltiefe", design.rootChord, kMaxChord);
+  RequirePositive(fileName, "[Rippensatz] Randtiefe", design.tipChord, kMaxChord);
+  RequirePositive(fileName, "[Rippensatz] Spannweite", design.span, kMaxLength);
   if (design.stations.empty() && (design.ribCount < 1 || design.ribCount > kMaxRibs))
     Refuse(fileName, "[Rippensatz] Rippen",
            "muss zwischen 1 und " + std::to_string(kMaxRibs) +
                " liegen (steht: " + std::to_string(design.ribCount) + ").");
   if (!design.stations.empty())
     CheckStations(design, fileName);
-  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -10000, 10000);
+  RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -kMaxChord, kMaxChord);
   RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop);
-  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom, kMaxThickness);
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
-    const std::string section = "[Holm" + std::to_string(i + 1) + "] ";
-    RequirePositive(fileName, section + "Breite", design.spars[i].width);
-    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth);
-    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot);
-    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip);
+    const std::string section = "[Holm" + std::to_string(SparNumber(design.spars[i], i)) + "] ";
+    RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
+    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth, kMaxChord);
+    RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot, kMaxChord);
+    RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip, kMaxChord);
   }
-  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock);
-  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock);
+  RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
+  RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
   CheckLaserSettings(design.laser, fileName);
 }
 
-RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) {
-  const Sections sections = ParseIni(bytes);
-  const Reader in(sections, fileName);
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
+                         std::vector<std::string>* warnings) {
+  const Reader in(bytes, fileName);
+  if (warnings != nullptr)
+    *warnings = NameWarnings(in);
   if (!in.HasSection(kMain))
     throw RibSetError(fileName + ": der Abschnitt [Rippensatz] fehlt.");
   RibSetDesign design;
@@ -130,8 +138,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) 
   design.pivot = in.Number(kMain, "Drehpunkt", 25);
   design.plankTop = in.Number(kMain, "BeplankungOben", 0);
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
-  for (int i = 1; in.HasSection("Holm" + std::to_string(i)); ++i)
-    design.spars.push_back(ReadSpar(in, "Holm" + std::to_string(i)));
+  for (const auto& [number, section] : SparSections(in))
+    design.spars.push_back(ReadSpar(in, section, number));
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.laser = ReadLaserSettings(in);
@@ -139,11 +147,19 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName) 
   return design;
 }
 
-RibSetDesign ReadRibSetFile(const std::string& path) {
+RibSetDesign ReadRibSetFile(const std::string& path, std::vector<std::string>* warnings) {
+  // Refused before it is read: a rib set is a few kB, whatever else is large
+  // is no rib set and would only take time and memory.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxFileSize)
+    throw RibSetError(path + ": die Datei ist mit " + GermanNumber(info.st_size / 1048576.0, 1) +
+                      " MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
   std::string bytes;
   if (!ReadWholeFile(path, bytes))
     throw RibSetError(path + ": " + InOutError::FromErrno(errno).what());
-  return ParseRibSet(bytes, path);
+  if (bytes.size() > kMaxFileSize) // it grew since
+    throw RibSetError(path + ": die Datei ist zu groß für einen Rippensatz (höchstens 1 MiB).");
+  return ParseRibSet(bytes, path, warnings);
 }
 
 std::string RibSetText(const RibSetDesign& design) {
@@ -195,8 +211,7 @@ void SaveRibSetFile(const std::string& path, const RibSetDesign& design) {
 }
 
 std::vector<double> ParseStationList(const std::string& text, const std::string& fileName) {
-  const Sections none;
-  return ParseStations(Reader(none, fileName), text);
+  return ParseStations(Reader(fileName), text);
 }
 
 std::string RebaseBeside(const std::string& written, const std::string& oldRibSetPath,
@@ -209,6 +224,10 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
   if (!folder.empty() && absolute.rfind(folder, 0) == 0)
     return absolute.substr(folder.size());
   return absolute;
+}
+
+int SparNumber(const Spar& spar, std::size_t index) {
+  return spar.number > 0 ? spar.number : static_cast<int>(index) + 1;
 }
 
 std::vector<double> StationsOf(const RibSetDesign& design) {

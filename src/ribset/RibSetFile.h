@@ -1,6 +1,7 @@
 #pragma once
-// The rib-set file (.vrs): an INI text of 8-bit bytes, sections and keys
-// without regard to case, numbers with "." or "," read and "." written,
+// The rib-set file (.vrs): an INI text of 8-bit bytes read by core's
+// document reader, sections and keys without regard to case or umlaut
+// spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
 #include "ribset/LaserSettings.h"
 
@@ -15,7 +16,11 @@ struct Spar {
   double depth = 5;   // Tiefe
   double atRoot = 50; // AbstandWurzel: leading edge to the notch's front wall
   double atTip = 50;  // AbstandRand
+  int number = 0;     // N of the file's [HolmN], so that messages name it; 0: by its place
 };
+
+// The number messages give the spar at index in the set.
+int SparNumber(const Spar& spar, std::size_t index);
 
 struct RibSetDesign {
   std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
@@ -37,13 +42,22 @@ struct RibSetDesign {
 };
 
 constexpr int kMaxRibs = 500;
+// Sizes no model wing reaches. Beyond them a rib would only take time and
+// memory, and leave the integer range the polygon library works in.
+constexpr double kMaxChord = 10000;        // mm: chords, sweep, spars, edge stock
+constexpr double kMaxLength = 100000;      // mm: span, a sheet's side, any point of a rib
+constexpr double kMaxThickness = 1000;     // mm: planking, the gap between parts, a web
+constexpr long kMaxFileSize = 1024 * 1024; // bytes
 
 // Reads and checks the file's bytes; fileName only names it in messages.
-// Raises RibSetError for a missing or bad key.
-RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName);
+// Raises RibSetError for a missing or bad key, and for a key or section given
+// twice. Unknown names do not stop the read: warnings, when given, receives
+// one German line for each.
+RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
+                         std::vector<std::string>* warnings = nullptr);
 // Reads the file; a file that cannot be read raises its InOutError's message
-// with the file's name.
-RibSetDesign ReadRibSetFile(const std::string& path);
+// with the file's name, a file larger than kMaxFileSize is refused unread.
+RibSetDesign ReadRibSetFile(const std::string& path, std::vector<std::string>* warnings = nullptr);
 
 // Range checks of every key (also for values from the dialog); raises
 // RibSetError naming fileName and the key.

@@ -1,63 +1,46 @@
 #include "ribset/RibSetKeys.h"
 
 #include "core/Errors.h"
-#include "core/Numbers.h"
-#include "core/TextFile.h"
 #include "core/NumberText.h"
+#include "core/Numbers.h"
 #include "ribset/RibSetError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace velkori::ribset {
-namespace {
 
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A hand-written file may carry comments after a value, as "200   ; chord".
-std::string WithoutComment(const std::string& value) {
-  for (std::size_t i = 1; i < value.size(); ++i)
-    if (value[i] == ';' && (value[i - 1] == ' ' || value[i - 1] == '\t'))
-      return Trim(value.substr(0, i));
-  return value;
-}
-
-} // namespace
-
-// The first occurrence of a section or key counts, as the settings file reads.
-Sections ParseIni(const std::string& bytes) {
-  Sections sections;
-  Keys* current = nullptr;
-  for (const std::string& raw : SplitLines(bytes)) {
-    const std::string line = Trim(raw);
-    if (line.empty() || line.front() == ';')
-      continue;
-    if (line.front() == '[') {
-      const std::size_t close = line.find(']');
-      const std::string name = Trim(line.substr(1, close == std::string::npos ? 0 : close - 1));
-      current = &sections[name];
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string::npos)
-      continue;
-    current->emplace(Trim(line.substr(0, equals)), WithoutComment(Trim(line.substr(equals + 1))));
+Reader::Reader(const std::string& bytes, std::string fileName) : fileName_(std::move(fileName)) {
+  try {
+    sections_ = ParseIniDocument(bytes);
+  } catch (const IniDocumentError& error) {
+    throw RibSetError(fileName_ + ": " + error.what());
   }
-  return sections;
+  for (std::size_t i = 0; i < sections_.size(); ++i)
+    byName_.emplace(IniName(sections_[i].Name), i);
+}
+
+bool Reader::HasSection(const std::string& section) const {
+  return byName_.count(IniName(section)) > 0;
+}
+
+const TIniEntry* Reader::Find(const std::string& section, const std::string& key) const {
+  const auto s = byName_.find(IniName(section));
+  if (s == byName_.end())
+    return nullptr;
+  const std::string name = IniName(key);
+  for (const TIniEntry& entry : sections_[s->second].Entries)
+    if (IniName(entry.Key) == name)
+      return &entry;
+  return nullptr;
 }
 
 std::optional<std::string> Reader::Text(const std::string& section, const std::string& key) const {
-  const auto s = sections_.find(section);
-  if (s == sections_.end())
+  const TIniEntry* entry = Find(section, key);
+  if (entry == nullptr || entry->Value.empty())
     return std::nullopt;
-  const auto k = s->second.find(key);
-  if (k == s->second.end() || k->second.empty())
-    return std::nullopt;
-  return k->second;
+  return entry->Value;
 }
 
 double Reader::Number(const std::string& section, const std::string& key, double fallback) const {
@@ -72,11 +55,33 @@ double Reader::Required(const std::string& section, const std::string& key) cons
   return ToNumber(section, key, *text);
 }
 
+namespace {
+
+// The double nearest the text, rounded once: through long double first, a
+// number written as the shortest text of a double could come back one step
+// off.
+double NearestDouble(const std::string& text, char separator) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return HUGE_VAL;
+  std::string plain = text.substr(first);
+  plain.erase(plain.find_last_not_of(' ') + 1);
+  if (!plain.empty() && plain.front() == '+')
+    plain.erase(0, 1);
+  std::replace(plain.begin(), plain.end(), separator, '.');
+  double value = HUGE_VAL;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return value;
+}
+
+} // namespace
+
 double Reader::ToNumber(const std::string& section, const std::string& key,
                         const std::string& text) const {
   for (char separator : {'.', ','}) {
     try {
-      const double value = static_cast<double>(StrToFloat(text, separator));
+      StrToFloat(text, separator); // the syntax the settings' numbers have
+      const double value = NearestDouble(text, separator);
       if (std::isfinite(value))
         return value;
     } catch (const ConvertError&) {
@@ -94,14 +99,30 @@ std::string Reader::Where(const std::string& section, const std::string& key) co
   throw RibSetError(fileName + ": " + where + " " + why);
 }
 
-void RequirePositive(const std::string& fileName, const std::string& where, double value) {
-  if (!(value > 0))
-    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
+namespace {
+
+void RequireAtMost(const std::string& fileName, const std::string& where, double value,
+                   double high) {
+  if (!(value <= high))
+    Refuse(fileName, where,
+           "darf höchstens " + GermanNumber(high, 6) + " sein (steht: " + GermanNumber(value, 6) +
+               ").");
 }
 
-void RequireNotNegative(const std::string& fileName, const std::string& where, double value) {
+} // namespace
+
+void RequirePositive(const std::string& fileName, const std::string& where, double value,
+                     double high) {
+  if (!(value > 0))
+    Refuse(fileName, where, "muss größer als 0 sein (steht: " + GermanNumber(value, 6) + ").");
+  RequireAtMost(fileName, where, value, high);
+}
+
+void RequireNotNegative(const std::string& fileName, const std::string& where, double value,
+                        double high) {
   if (!(value >= 0))
     Refuse(fileName, where, "darf nicht negativ sein (steht: " + GermanNumber(value, 6) + ").");
+  RequireAtMost(fileName, where, value, high);
 }
 
 void RequireWithin(const std::string& fileName, const std::string& where, double value, double low,

@@ -1,5 +1,8 @@
 #include "ui/LaserGroup.h"
 
+#include "ui/ExactNumberBox.h"
+#include "ui/ShownText.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -11,35 +14,35 @@ namespace rs = velkori::ribset;
 
 namespace {
 
-QDoubleSpinBox* Millimetres(const char* name, double low, double high) {
-  auto* box = new QDoubleSpinBox;
-  box->setObjectName(QString::fromLatin1(name));
-  box->setDecimals(2);
-  box->setRange(low, high);
-  box->setSuffix(QStringLiteral(" mm"));
-  box->setKeyboardTracking(false);
-  return box;
+TExactNumberBox* Millimetres(const char* name) {
+  return new TExactNumberBox(name, QStringLiteral(" mm"));
 }
+
+constexpr int kMostTyped = 99999;
 
 } // namespace
 
 TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), parent) {
   setObjectName(QStringLiteral("LaserGroup"));
-  Kerf = Millimetres("Kerf", 0, rs::kMaxKerf);
-  SheetWidth = Millimetres("SheetWidth", 0, 100000);
-  SheetHeight = Millimetres("SheetHeight", 0, 100000);
-  SheetWidth->setSpecialValueText(QStringLiteral("keine Tafel"));
-  SheetHeight->setSpecialValueText(QStringLiteral("keine Tafel"));
-  Gap = Millimetres("Gap", 0, 1000);
+  // The ranges are the rib set's checks, which say what is wrong.
+  Kerf = Millimetres("Kerf");
+  auto* sheetWidth = Millimetres("SheetWidth");
+  auto* sheetHeight = Millimetres("SheetHeight");
+  sheetWidth->SetTextForZero(QStringLiteral("keine Tafel"));
+  sheetHeight->SetTextForZero(QStringLiteral("keine Tafel"));
+  SheetWidth = sheetWidth;
+  SheetHeight = sheetHeight;
+  Gap = Millimetres("Gap");
   MayTurn = new QCheckBox(QStringLiteral("Teile d&ürfen um 180° gedreht werden"));
   MayTurn->setObjectName(QStringLiteral("MayTurn"));
   HoleCount = new QSpinBox;
   HoleCount->setObjectName(QStringLiteral("HoleCount"));
-  HoleCount->setRange(0, rs::kMaxHolesPerRib);
+  HoleCount->setRange(0, kMostTyped);
   HoleCount->setKeyboardTracking(false);
-  Web = Millimetres("Web", rs::kLeastWeb, 1000);
+  Web = Millimetres("Web");
   Report = new QLabel;
   Report->setObjectName(QStringLiteral("LaserReport"));
+  Report->setTextFormat(Qt::PlainText); // names from files are no markup
   Report->setWordWrap(true);
   Report->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -88,7 +91,7 @@ void TLaserGroup::SetSettings(const rs::LaserSettings& laser) {
 void TLaserGroup::ShowReport(const std::vector<std::string>& lines) {
   QStringList shown;
   for (const std::string& line : lines)
-    shown << QString::fromStdString(line);
+    shown << velkori::ShownMessage(line);
   Report->setText(shown.join(QLatin1Char('\n')));
 }
 

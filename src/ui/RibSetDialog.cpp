@@ -9,10 +9,12 @@
 #include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
 #include "ui/ErrorBox.h"
+#include "ui/ExactNumberBox.h"
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
+#include "ui/ShownText.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
 #include "vector/RibSetExport.h"
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 using velkori::RunHandler;
@@ -43,6 +46,7 @@ namespace rs = velkori::ribset;
 
 namespace {
 
+// Paths from and to Qt's file dialogs, as the main window takes them.
 QString Shown(const std::string& bytes) {
   return QFile::decodeName(bytes.c_str());
 }
@@ -50,14 +54,10 @@ std::string Stored(const QString& text) {
   return QFile::encodeName(text).toStdString();
 }
 
-QDoubleSpinBox* MakeNumber(const char* name, double low, double high, const QString& suffix) {
-  auto* box = new QDoubleSpinBox;
-  box->setObjectName(QString::fromLatin1(name));
-  box->setDecimals(2);
-  box->setRange(low, high);
-  box->setSuffix(suffix);
-  box->setKeyboardTracking(false); // preview once a number is complete
-  return box;
+// Any number can be typed: the ranges are the rib set's checks, which say
+// what is wrong with a value.
+QDoubleSpinBox* MakeNumber(const char* name, const QString& suffix) {
+  return new TExactNumberBox(name, suffix);
 }
 
 // What the label under a profile shows: the summary line and each warning,
@@ -85,6 +85,16 @@ void Show(QLabel* label, const TProfileInfo& info) {
   label->setText(info.text);
   label->setStyleSheet(info.refused ? QStringLiteral("color: #b00000") : QString());
 }
+
+// A profile name in its field: its bytes kept, the text trimmed.
+std::string ProfileName(const QLineEdit* edit) {
+  std::string bytes = velkori::BytesOf(edit);
+  bytes.erase(0, bytes.find_first_not_of(' '));
+  bytes.erase(bytes.find_last_not_of(' ') + 1);
+  return bytes;
+}
+
+constexpr int kMostTyped = 99999; // counts: beyond the checks, so that they speak
 
 template <typename T> T* Named(T* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -177,22 +187,22 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   const QString mm = QStringLiteral(" mm");
   auto* group = Named(new QGroupBox(QStringLiteral("Fläche")), "PanelGroup");
   auto* form = new QFormLayout(group);
-  RootChord = MakeNumber("RootChord", 1, 10000, mm);
-  TipChord = MakeNumber("TipChord", 1, 10000, mm);
-  Span = MakeNumber("Span", 1, 100000, mm);
+  RootChord = MakeNumber("RootChord", mm);
+  TipChord = MakeNumber("TipChord", mm);
+  Span = MakeNumber("Span", mm);
   RibCount = Named(new QSpinBox, "RibCount");
-  RibCount->setRange(1, rs::kMaxRibs);
+  RibCount->setRange(0, kMostTyped);
   RibCount->setKeyboardTracking(false);
   UseStations = Named(new QCheckBox(QStringLiteral("St&ationen:")), "UseStations");
   Stations = Named(new QLineEdit, "Stations");
   Stations->setPlaceholderText(QStringLiteral("0 40 95 160 600"));
-  Sweep = MakeNumber("Sweep", -10000, 10000, mm);
-  Washout = MakeNumber("Washout", -45, 45, QStringLiteral(" °"));
-  Pivot = MakeNumber("Pivot", 0, 100, QStringLiteral(" %"));
-  PlankTop = MakeNumber("PlankTop", 0, 1000, mm);
-  PlankBottom = MakeNumber("PlankBottom", 0, 1000, mm);
-  NoseStock = MakeNumber("NoseStock", 0, 10000, mm);
-  TailStock = MakeNumber("TailStock", 0, 10000, mm);
+  Sweep = MakeNumber("Sweep", mm);
+  Washout = MakeNumber("Washout", QStringLiteral(" °"));
+  Pivot = MakeNumber("Pivot", QStringLiteral(" %"));
+  PlankTop = MakeNumber("PlankTop", mm);
+  PlankBottom = MakeNumber("PlankBottom", mm);
+  NoseStock = MakeNumber("NoseStock", mm);
+  TailStock = MakeNumber("TailStock", mm);
   form->addRow(QStringLiteral("Wurzel&tiefe:"), RootChord);
   form->addRow(QStringLiteral("&Randtiefe:"), TipChord);
   form->addRow(QStringLiteral("&Spannweite:"), Span);
@@ -266,6 +276,7 @@ QWidget* TRibSetDialog::CreatePreview() {
   chooser->addWidget(ChosenRib);
   chooser->addStretch(1);
   Status = Named(new QLabel, "Status");
+  Status->setTextFormat(Qt::PlainText); // names from files are no markup
   Status->setWordWrap(true);
   Status->setStyleSheet(QStringLiteral("color: #b00000"));
   auto* split = new QSplitter(Qt::Vertical);
@@ -325,7 +336,7 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
   for (int column = kWidth; column < kColumns; ++column) {
-    auto* box = MakeNumber("", column <= kDepth ? 0.01 : 0, 10000, QString());
+    auto* box = MakeNumber("", QString());
     box->setValue(values[column - kWidth]);
     Spars->setCellWidget(row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
@@ -334,8 +345,8 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
 
 rs::RibSetDesign TRibSetDialog::Design() const {
   rs::RibSetDesign design;
-  design.rootProfile = Stored(RootProfile->text().trimmed());
-  design.tipProfile = Stored(TipProfile->text().trimmed());
+  design.rootProfile = ProfileName(RootProfile);
+  design.tipProfile = ProfileName(TipProfile);
   design.rootChord = RootChord->value();
   design.tipChord = TipChord->value();
   design.span = Span->value();
@@ -364,8 +375,8 @@ rs::RibSetDesign TRibSetDialog::Design() const {
 
 void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
-  RootProfile->setText(Shown(design.rootProfile));
-  TipProfile->setText(Shown(design.tipProfile));
+  velkori::ShowBytes(RootProfile, design.rootProfile);
+  velkori::ShowBytes(TipProfile, design.tipProfile);
   RootChord->setValue(design.rootChord);
   TipChord->setValue(design.tipChord);
   Span->setValue(design.span);
@@ -451,15 +462,29 @@ void TRibSetDialog::UpdatePreview() {
                           ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
                           : std::vector<std::string>{});
     RibPicture->Show(rib);
-    Status->clear();
+    ShowStatus({});
   } catch (const velkori::AppError& error) {
     RibPicture->Show(std::nullopt);
-    Status->setText(QString::fromUtf8(error.what()));
+    ShowStatus(error.what());
   }
 }
 
+void TRibSetDialog::ShowStatus(const std::string& error) {
+  QStringList lines;
+  if (!error.empty())
+    lines << velkori::ShownMessage(error);
+  for (const std::string& warning : warnings_)
+    lines << velkori::ShownMessage(warning);
+  Status->setText(lines.join(QLatin1Char('\n')));
+}
+
 void TRibSetDialog::OpenFile(const std::string& path) {
-  const rs::RibSetDesign design = rs::ReadRibSetFile(path);
+  std::vector<std::string> warnings;
+  const rs::RibSetDesign design = rs::ReadRibSetFile(path, &warnings);
+  // On stderr too, as the export without a window tells them.
+  for (const std::string& warning : warnings)
+    std::cerr << "velkori: " << warning << '\n';
+  warnings_ = std::move(warnings);
   filePath_ = path;
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
@@ -473,6 +498,7 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   design.rootProfile = rs::RebaseBeside(design.rootProfile, PathForNames(), path);
   design.tipProfile = rs::RebaseBeside(design.tipProfile, PathForNames(), path);
   rs::SaveRibSetFile(path, design);
+  warnings_.clear(); // the names it warned of are not written
   filePath_ = path;
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
@@ -539,7 +565,7 @@ void TRibSetDialog::BrowseProfile(QLineEdit* edit) {
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return;
   const std::string chosen = Stored(dialog->selectedFiles().constFirst());
-  edit->setText(Shown(rs::RebaseBeside(chosen, PathForNames(), PathForNames())));
+  velkori::ShowBytes(edit, rs::RebaseBeside(chosen, PathForNames(), PathForNames()));
   UpdatePreview();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -112,6 +113,8 @@ private:
   std::string PathForNames() const;
   // Reads the profiles again when a name changed, and tells under each.
   void LoadProfiles(const velkori::ribset::RibSetDesign& design);
+  // The preview's error, if any, and the warnings of the file opened.
+  void ShowStatus(const std::string& error);
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
@@ -123,4 +126,5 @@ private:
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   std::string profileError_; // why sections_ is empty after LoadProfiles
   TRibSetPrint print_;
+  std::vector<std::string> warnings_; // unknown names in the file opened
 };

@@ -36,17 +36,12 @@ std::string Bytes(const QString& text) {
 
 // The bytes a value was read with stay with its edit, so that an unchanged
 // value goes back byte for byte even when it is not UTF-8.
-constexpr char kReadBytes[] = "velkoriReadBytes";
-
 void ReadText(const velkori::TIniValues& ini, const std::string& key, QLineEdit* edit) {
-  const std::string bytes = ini.ReadString(key, Bytes(edit->text()));
-  edit->setText(velkori::ShownText(bytes));
-  edit->setProperty(kReadBytes, QByteArray::fromStdString(bytes));
+  velkori::ShowBytes(edit, ini.ReadString(key, Bytes(edit->text())));
 }
 
 void AddText(velkori::TIniEntries& entries, const std::string& key, const QLineEdit* edit) {
-  const std::string read = edit->property(kReadBytes).toByteArray().toStdString();
-  entries.Add(key, velkori::BytesToStore(Bytes(edit->text()), read));
+  entries.Add(key, velkori::BytesOf(edit));
 }
 
 // A value reads back cut to this many bytes.

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "ribset/RibSet.h"
+#include "ribset/RibSetFile.h"
 
 #include <filesystem>
 
@@ -10,7 +11,12 @@ namespace velkori::vec {
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const PdfOutput& pdf) {
   try {
-    const ribset::RibSet set = ribset::LoadRibSet(ribSetPath);
+    // The warnings first: an unknown name may be why the set is refused.
+    std::vector<std::string> warnings;
+    const ribset::RibSetDesign design = ribset::ReadRibSetFile(ribSetPath, &warnings);
+    for (const std::string& warning : warnings)
+      errors << "velkori: " << warning << '\n';
+    const ribset::RibSet set = ribset::BuildRibSet(design, ribSetPath);
     // Read all the same: told before anything is written.
     for (const std::string& warning : set.profileWarnings)
       errors << "velkori: " << warning << '\n';

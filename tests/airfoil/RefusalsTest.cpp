@@ -85,6 +85,11 @@ TEST(AirfoilRefusals, NameTheFileTheLineAndTheReason) {
            }(),
        "f.dat: x reicht von 0,25 bis 0,75; erwartet wird etwa 0 bis 1 (Sehnenlängen) oder 0 bis "
        "100 (Prozent)"},
+      {"a point typed a million chords high",
+       "N\n1 0\n0.9 0.01\n0.8 0.02\n0.6 0.04\n0.3 1e6\n0.1 0.03\n0 0\n0.1 -0.02\n0.3 -0.03\n"
+       "0.6 -0.02\n0.9 -0.01\n1 0\n",
+       "f.dat: y reicht von -0,03 bis 1000000; ein Profil reicht höchstens eine halbe Sehne über "
+       "oder unter die Sehne"},
       {"two tables one after the other", "N\n" + kAll + kAll,
        "f.dat: zwei Tabellen in einer Datei (x läuft mehr als zweimal von einem Ende zum "
        "anderen)"},

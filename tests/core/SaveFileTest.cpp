@@ -9,12 +9,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <set>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +62,44 @@ std::set<std::string> Temporaries(const std::string& folder) {
   }
   return names;
 }
+
+// A small file system of its own, so that a test can fill it: a tmpfs of a
+// fixed size mounted on a folder inside Dir, gone with the object.
+class SmallDisk {
+public:
+  SmallDisk(const test::TempDir& dir, const char* size) : path_(dir.File("disk")) {
+    fs::create_directory(path_);
+    if (::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, size) == 0) {
+      mounted_ = true;
+    } else {
+      why_ = ::geteuid() != 0 ? "needs root to mount a small file system"
+                              : std::string("tmpfs cannot be mounted: ") + std::strerror(errno);
+    }
+  }
+  ~SmallDisk() {
+    if (mounted_) {
+      ::umount2(path_.c_str(), MNT_DETACH);
+    }
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  const std::string& WhyNot() const { return why_; }
+  const std::string& Path() const { return path_; }
+  // Fills it with one file until only about free bytes are left.
+  void LeaveFree(std::size_t free) const {
+    struct statvfs info {};
+    ::statvfs(path_.c_str(), &info);
+    const std::size_t available = info.f_bavail * info.f_frsize;
+    std::ofstream(path_ + "/filler") << std::string(available - free, 'f');
+  }
+
+private:
+  std::string path_;
+  bool mounted_ = false;
+  std::string why_;
+};
 
 } // namespace
 
@@ -440,6 +482,109 @@ TEST(FileSetSave, CommitWritesEveryFileOrSaysWhichFailed) {
   EXPECT_EQ(dir.Read("s-1.svg"), "newer 1");
   EXPECT_EQ(dir.Read("s-2.svg"), "new 2");
   EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"s-1.svg", "s-2.svg"}));
+}
+
+// Sheets that must be rewritten in place (other names share them, or their
+// folder refuses new files) on a disk with room for one of them: the room of
+// every one is reserved before any changes, so the set stays all old.
+TEST(FileSetSave, FullDiskKeepsEveryOldSheetWrittenInPlace) {
+  struct Case {
+    const char* row;
+    bool linked;       // each sheet has another name
+    bool lockedFolder; // the user may not create files in the folder
+  } cases[] = {
+      {"hard links", true, false},
+      {"read-only folder", false, true},
+      {"read-only folder and hard links", true, true},
+  };
+  const std::string newBytes(40 * 1024, 'n');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    test::TempDir dir;
+    const SmallDisk disk(dir, "size=256k");
+    if (!disk.Mounted()) {
+      GTEST_SKIP() << disk.WhyNot();
+    }
+    ::chmod(dir.Path().c_str(), 0755); // the unprivileged user reaches the sheets
+    ::chmod(disk.Path().c_str(), 0755);
+    const std::string folder = disk.Path() + "/sheets";
+    fs::create_directory(folder);
+    std::vector<std::string> arguments{"--together"};
+    for (int i = 1; i <= 3; ++i) {
+      const std::string sheet = folder + "/s-" + std::to_string(i) + ".svg";
+      std::ofstream(sheet) << "old " << i;
+      if (c.linked) {
+        fs::create_hard_link(sheet, folder + "/copy-" + std::to_string(i) + ".svg");
+      }
+      test::HandOver(sheet);
+      arguments.insert(arguments.end(), {sheet, newBytes});
+    }
+    if (c.lockedFolder) {
+      test::Lock(folder);
+    }
+    // Room for one new sheet and a half: the second sheet's reservation fails.
+    disk.LeaveFree(60 * 1024);
+    const ProbeRun run = RunProbeWith(arguments, {}, c.lockedFolder);
+    EXPECT_EQ(run.output, "Kapazität der Diskette/Festplatte erschöpft");
+    for (int i = 1; i <= 3; ++i) {
+      std::ifstream in(folder + "/s-" + std::to_string(i) + ".svg");
+      const std::string kept((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_EQ(kept, "old " + std::to_string(i)) << "sheet " << i;
+    }
+    EXPECT_TRUE(Temporaries(folder).empty());
+    // With the room there, the same save writes every sheet.
+    fs::remove(disk.Path() + "/filler");
+    EXPECT_EQ(RunProbeWith(arguments, {}, c.lockedFolder).output, "ok");
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(fs::file_size(folder + "/s-" + std::to_string(i) + ".svg"), newBytes.size());
+    }
+  }
+}
+
+// A sheet in place that fails after another was written: the first is put back.
+TEST(FileSetSave, FailureInPlacePutsBackTheSheetsWrittenBeforeIt) {
+  test::TempDir dir;
+  for (const char* name : {"s-1.svg", "s-2.svg"}) {
+    fs::create_hard_link(dir.Write(name, std::string("old ") + name),
+                         dir.File(std::string("c") + name));
+  }
+  const ProbeRun run =
+      RunProbeWith({"--together", dir.File("s-1.svg"), "new 1", dir.File("s-2.svg"), "new 2"},
+                   {"VELKORI_FAIL_CALL=ftruncate", "VELKORI_FAIL_AT=2"}, false);
+  EXPECT_EQ(run.output, "I/O-Fehler 5");
+  EXPECT_EQ(dir.Read("s-1.svg"), "old s-1.svg");
+  EXPECT_EQ(dir.Read("s-2.svg"), "old s-2.svg");
+}
+
+// An export killed part-way leaves the temporaries of its sheets; the next
+// export of the same name removes them, however many sheets it has, and
+// leaves those of other names.
+TEST(FileSetSave, NextExportRemovesTemporariesOfEverySheetOfAKilledOne) {
+  test::TempDir dir;
+  const std::vector<std::string> killAtThirdFlush = {"VELKORI_FAIL_CALL=fsync", "VELKORI_FAIL_AT=3",
+                                                     "VELKORI_FAIL_SIGNAL=" +
+                                                         std::to_string(SIGKILL)};
+  std::vector<std::string> sheets{"--together"};
+  for (int i = 1; i <= 4; ++i) {
+    sheets.insert(sheets.end(), {dir.File("satz-" + std::to_string(i) + ".svg"), "new"});
+  }
+  EXPECT_EQ(RunProbeWith(sheets, killAtThirdFlush, false).signal, SIGKILL);
+  EXPECT_EQ(Temporaries(dir.Path()).size(), 3u);
+  EXPECT_EQ(RunProbe(dir.File("satz-rest.svg"), "x",
+                     {"VELKORI_FAIL_CALL=fsync", "VELKORI_FAIL_SIGNAL=" + std::to_string(SIGKILL)},
+                     false)
+                .signal,
+            SIGKILL);
+  const std::set<std::string> others = Temporaries(dir.Path());
+  ASSERT_EQ(others.size(), 4u);
+
+  FileSetSave save;
+  save.Add(dir.File("satz.svg"), "one sheet, unnumbered");
+  save.Commit();
+  const std::set<std::string> left = Temporaries(dir.Path());
+  ASSERT_EQ(left.size(), 1u) << "only the other name's";
+  EXPECT_TRUE(others.count(*left.begin()));
+  EXPECT_EQ(dir.Read("satz.svg"), "one sheet, unnumbered");
 }
 
 TEST(FileSetSave, BytesMadeIntoTheTemporaryReplaceWholeOrNotAtAll) {

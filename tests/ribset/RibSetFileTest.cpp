@@ -153,8 +153,25 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n"
             "[Holm2]\nBreite=0\nTiefe=1\nAbstandWurzel=9"),
        "s.vrs: [Holm2] Breite muss größer als 0 sein (steht: 0)."},
+      {"spar after a gap named by its own number",
+       With("Rippen=2\n[Holm3]\nBreite=1\nTiefe=0\nAbstandWurzel=9"),
+       "s.vrs: [Holm3] Tiefe muss größer als 0 sein (steht: 0)."},
       {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
        "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
+      {"chord no wing has", Swapped(With("Rippen=2"), "Randtiefe=120", "Randtiefe=5e11"),
+       "s.vrs: [Rippensatz] Randtiefe darf höchstens 10000 sein (steht: 500000000000)."},
+      {"chord just over", Swapped(With("Rippen=2"), "Wurzeltiefe=200", "Wurzeltiefe=12000"),
+       "s.vrs: [Rippensatz] Wurzeltiefe darf höchstens 10000 sein (steht: 12000)."},
+      {"span no wing has", Swapped(With("Rippen=2"), "Spannweite=600", "Spannweite=1e7"),
+       "s.vrs: [Rippensatz] Spannweite darf höchstens 100000 sein (steht: 10000000)."},
+      {"planking no wing has", With("Rippen=2\nBeplankungOben=1001"),
+       "s.vrs: [Rippensatz] BeplankungOben darf höchstens 1000 sein (steht: 1001)."},
+      {"spar no wing has", With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=1e10"),
+       "s.vrs: [Holm1] AbstandWurzel darf höchstens 10000 sein (steht: 10000000000)."},
+      {"sheet no cutter has", With("Rippen=2\n[Laser]\nTafelbreite=200000\nTafelhoehe=300"),
+       "s.vrs: [Laser] Tafelbreite darf höchstens 100000 sein (steht: 200000)."},
+      {"gap no sheet has", With("Rippen=2\n[Laser]\nAbstand=2000"),
+       "s.vrs: [Laser] Abstand darf höchstens 1000 sein (steht: 2000)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,4 +185,107 @@ TEST(RibSetFile, UnreadableFileAndRelativeProfilePaths) {
   EXPECT_EQ(ResolveBeside("/a/b/satz.vrs", "NACA.DAT"), "/a/b/NACA.DAT");
   EXPECT_EQ(ResolveBeside("/a/b/satz.vrs", "/c/NACA.DAT"), "/c/NACA.DAT");
   EXPECT_EQ(ResolveBeside("satz.vrs", "sub/NACA.DAT"), "sub/NACA.DAT");
+}
+
+TEST(RibSetFile, FileFromAWindowsEditorWithByteOrderMarkAndUmlautKeys) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"spelt out", With("Rippen=2\nSchraenkung=2,0")},
+      {"UTF-8 umlaut", With("Rippen=2\nSchr\xC3\xA4nkung=2,0")},
+      {"Windows-1252 umlaut", With("Rippen=2\nSchr\xE4nkung=2,0")},
+      {"byte-order mark", "\xEF\xBB\xBF" + With("Rippen=2\r\nSchraenkung=2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> warnings;
+    EXPECT_EQ(ParseRibSet(c.text, "s.vrs", &warnings).washout, 2.0);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+  }
+}
+
+TEST(RibSetFile, UnknownNamesAreNamedWithACloseKnownOneAndTheFileIsStillRead) {
+  std::vector<std::string> warnings;
+  const RibSetDesign design = ParseRibSet(
+      With("Rippen=2\nSchraenkng=2\nFarbe=rot\n[Lasr]\nAbstand=1\n"
+           "[Holm 1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n[Holm0]\n[Laser]\nTafelhöh=5"),
+      "s.vrs", &warnings);
+  EXPECT_EQ(design.washout, 0);
+  EXPECT_EQ(design.spars.size(), 0u);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "s.vrs: [Rippensatz] Unbekannter Schlüssel „Schraenkng“ – gemeint: „Schraenkung“?",
+                "s.vrs: [Rippensatz] Unbekannter Schlüssel „Farbe“.",
+                "s.vrs: Unbekannter Abschnitt „Lasr“ – gemeint: „Laser“?",
+                "s.vrs: [Holm 1] ist kein Holm: Holme heißen [Holm1], [Holm2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Holm0] ist kein Holm: Holme heißen [Holm1], [Holm2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Laser] Unbekannter Schlüssel „Tafelhöh“ – gemeint: „Tafelhoehe“?",
+            }));
+}
+
+TEST(RibSetFile, ManyUnknownNamesAreNamedInAFewLines) {
+  std::string many;
+  for (int i = 0; i < 5000; ++i)
+    many += "Farbe" + std::to_string(i) + "=rot\n";
+  std::vector<std::string> warnings;
+  ParseRibSet(With("Rippen=2\n" + many), "s.vrs", &warnings);
+  ASSERT_EQ(warnings.size(), 21u);
+  EXPECT_EQ(warnings[19], "s.vrs: [Rippensatz] Unbekannter Schlüssel „Farbe19“.");
+  EXPECT_EQ(warnings[20], "s.vrs: … und 4980 weitere unbekannte Namen.");
+}
+
+TEST(RibSetFile, EverySparSectionIsTakenInTheOrderOfItsNumber) {
+  const auto spar = [](int number, int width) {
+    return "[Holm" + std::to_string(number) + "]\nBreite=" + std::to_string(width) +
+           "\nTiefe=1\nAbstandWurzel=9\n";
+  };
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\n" + spar(10, 4) + spar(3, 2) + spar(1, 1)), "s.vrs", &warnings);
+  ASSERT_EQ(design.spars.size(), 3u) << "[Holm3] without [Holm2] is still a spar";
+  EXPECT_EQ(design.spars[0].width, 1);
+  EXPECT_EQ(design.spars[1].width, 2);
+  EXPECT_EQ(design.spars[2].width, 4);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST(RibSetFile, EmptyStationListAndNamesGivenTwiceAreRefused) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty station list", With("Stationen=;"),
+       "s.vrs: [Rippensatz] Stationen nennt keine Station."},
+      {"blank station list", With("Stationen= ; ;"),
+       "s.vrs: [Rippensatz] Stationen nennt keine Station."},
+      {"key twice", With("Rippen=2\nSpannweite=700"),
+       "s.vrs: Zeile 7: [Rippensatz] Spannweite steht schon in Zeile 5."},
+      {"key twice, once with umlaut", With("Rippen=2\nSchraenkung=1\nSchr\xE4nkung=2"),
+       "s.vrs: Zeile 8: [Rippensatz] Schr\xC3\xA4nkung steht schon in Zeile 7."},
+      {"section twice", With("Rippen=2\n[Laser]\nAbstand=1\n[laser]\nDrehen=ja"),
+       "s.vrs: Zeile 9: der Abschnitt [laser] steht schon in Zeile 7."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW_MSG(ParseRibSet(c.text, "s.vrs"), RibSetError, c.message);
+  }
+}
+
+TEST(RibSetFile, FileOverOneMebibyteIsRefusedUnread) {
+  test::TempDir dir;
+  const std::string padding(2 * 1024 * 1024, ';');
+  const std::string big = dir.Write("gross.vrs", With("Rippen=2") + padding + "\n");
+  EXPECT_THROW_MSG(ReadRibSetFile(big), RibSetError,
+                   big +
+                       ": die Datei ist mit 2 MiB zu groß für einen Rippensatz (höchstens 1 MiB).");
+  const std::string limit = With("Rippen=2");
+  const std::string fits =
+      dir.Write("knapp.vrs", limit + std::string(kMaxFileSize - limit.size(), '\n'));
+  EXPECT_EQ(ReadRibSetFile(fits).ribCount, 2) << "exactly 1 MiB is read";
 }

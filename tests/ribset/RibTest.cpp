@@ -232,8 +232,16 @@ TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
        "s.vrs: Rippe 2: Holm 2 liegt außerhalb der Rippe."},
       {"edge stock meets", [](RibSetDesign& s) { s.noseStock = 60, s.tailStock = 40; },
        "s.vrs: Rippe 1: Nasen- und Endleiste lassen nichts von der Rippe übrig."},
-      {"planking thicker than the rib", [](RibSetDesign& s) { s.plankTop = s.plankBottom = 6; },
+      // The wedge's incircle at 100 mm: radius 1000 / (100 + 70,71 + 30,41) = 4,97 mm.
+      {"planking of half the rib's height", [](RibSetDesign& s) { s.plankTop = s.plankBottom = 5; },
        "s.vrs: Rippe 1: die Beplankung lässt nichts von der Rippe übrig."},
+      // The wedge is 10 mm high at 100 mm, 7,5 mm at the tip's 75 mm.
+      {"top planking over half the height", [](RibSetDesign& s) { s.plankTop = 6; },
+       "s.vrs: Rippe 1: die Beplankung oben (6 mm) ist dicker als die halbe Rippenhöhe (5 mm)."},
+      {"bottom planking over half the tip's height",
+       [](RibSetDesign& s) { s.tipChord = 75, s.plankBottom = 4; },
+       "s.vrs: Rippe 2: die Beplankung unten (4 mm) ist dicker als die halbe Rippenhöhe (3,75 "
+       "mm)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +249,17 @@ TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
     c.change(design);
     EXPECT_THROW_MSG(Build(design, kWedge), RibSetError, c.message);
   }
+}
+
+TEST(Ribs, ProfilePointNoWingHasIsRefusedNamingTheRib) {
+  // 1e12 chords high at 100 mm: far beyond the polygon library's integer range.
+  const TProfil tall = test::MakeProfil({{1, 0}, {0.3, 1e12}, {0, 0}, {1, 0}});
+  EXPECT_THROW_MSG(Build(Design(100, 100, 100, 2), tall), RibSetError,
+                   "s.vrs: Rippe 1: ein Profilpunkt liegt 100000000000000 mm von der Nase "
+                   "entfernt, mehr als die 100000 mm, die eine Rippe haben kann.");
+  // Just within: a 10 m chord with a point one chord high.
+  const TProfil high = test::MakeProfil({{1, 0}, {0.3, 1}, {0, 0}, {1, 0}});
+  EXPECT_EQ(Build(Design(10000, 10000, 100, 1), high).size(), 1u);
 }
 
 namespace {

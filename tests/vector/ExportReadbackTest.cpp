@@ -236,3 +236,90 @@ TEST(ShippedExample, ExportsBesideItsProfiles) {
   ASSERT_EQ(labels.size(), 13u);
   EXPECT_EQ(labels[2]->text, "Rippe 3 · 186,7 mm · Station 100 mm");
 }
+
+// Sizes no wing has, files too large and names given twice: exit 1 with the
+// reason in German, nothing written, and never an abort, even with the
+// memory the program may take held to 1 GB.
+TEST_F(ExportReadback, SizesNoWingHasAndMistakenFilesEndWithAGermanMessage) {
+  dir.Write("hoch.dat", "hoch\r\n1 0\r\n0.9 0.01\r\n0.8 0.02\r\n0.6 0.04\r\n0.3 1e12\r\n"
+                        "0.1 0.03\r\n0 0\r\n0.1 -0.02\r\n0.3 -0.03\r\n0.6 -0.02\r\n0.9 -0.01\r\n"
+                        "1 0\r\n");
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = kSet;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* name;
+    std::string text, message;
+  };
+  const Case cases[] = {
+      {"a chord of 5e11 mm", with("Wurzeltiefe=200", "Wurzeltiefe=5e11"),
+       ": [Rippensatz] Wurzeltiefe darf höchstens 10000 sein (steht: 500000000000)."},
+      {"a chord of 1e10 mm on a sheet",
+       with("Randtiefe=120", "Randtiefe=1e10") + "[Laser]\r\nTafelbreite=600\r\nTafelhoehe=100\r\n",
+       ": [Rippensatz] Randtiefe darf höchstens 10000 sein (steht: 10000000000)."},
+      {"a profile point at y = 1e12", with("Wurzelprofil=NACA2412.KOO", "Wurzelprofil=hoch.dat"),
+       ": [Rippensatz] Wurzelprofil „hoch.dat“: y reicht von"},
+      {"a key given twice", with("Rippen=4", "Rippen=4\r\nPfeilung=10"),
+       ": Zeile 9: [Rippensatz] Pfeilung steht schon in Zeile 8."},
+      {"a file of 2 MiB", std::string(kSet) + std::string(2 << 20, ';'),
+       ": die Datei ist mit 2 MiB zu groß für einen Rippensatz (höchstens 1 MiB)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = dir.Write("absurd.vrs", c.text);
+    const std::string output = dir.File("absurd.svg");
+    const velkori::test::CommandResult run = velkori::test::RunCommand(
+        "ulimit -v 1000000; " +
+        velkori::test::HeadlessExportCommand(VELKORI_PROGRAM, output, input) + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output.rfind("velkori: " + input + c.message, 0), 0u) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+TEST_F(ExportReadback, UnknownKeysAreNamedOnStderrAndTheSetIsStillExported) {
+  std::string text = kSet;
+  text.replace(text.find("Schraenkung=3"), 13, "Schr\xE4nkung=3\r\nSchraenkng=3");
+  const std::string input = dir.Write("warn.vrs", text);
+  std::string errors;
+  ASSERT_EQ(Export(dir.File("warn.dxf"), input, errors), 0) << errors;
+  EXPECT_EQ(errors.rfind("velkori: " + input +
+                             ": [Rippensatz] Unbekannter Schlüssel „Schraenkng“ – gemeint: "
+                             "„Schraenkung“?\n",
+                         0),
+            0u)
+      << errors;
+  // The Windows-1252 "Schränkung" is the washout: the same ribs as the set's.
+  CheckAgainstModel(Read(dir.File("warn.dxf")), "TEXT", "Beschriftungstext");
+}
+
+// A spar section numbered with a gap is still a spar: [Holm3] alone cuts
+// the very notch [Holm1] alone cuts.
+TEST_F(ExportReadback, ASparAfterAGapInTheNumbersIsCut) {
+  std::string first = kSet;
+  first.erase(first.find("[Holm2]"), first.find("[Nasenleiste]") - first.find("[Holm2]"));
+  std::string third = first;
+  third.replace(third.find("[Holm1]"), 7, "[Holm3]");
+  std::string none = first;
+  none.erase(none.find("[Holm1]"), none.find("[Nasenleiste]") - none.find("[Holm1]"));
+  std::string errors;
+  for (const auto& [name, text] :
+       {std::pair{"eins", first}, std::pair{"drei", third}, std::pair{"ohne", none}})
+    ASSERT_EQ(Export(dir.File(std::string(name) + ".dxf"),
+                     dir.Write(std::string(name) + ".vrs", text), errors),
+              0)
+        << errors;
+  const auto cuts = [&](const char* name) {
+    const Readback back = Read(dir.File(std::string(name) + ".dxf"));
+    std::vector<geo::Path> paths;
+    for (const Item* item : OnLayer(back, "POLY", "Schnitt"))
+      paths.push_back(item->points);
+    return paths;
+  };
+
+  const std::vector<geo::Path> withFirst = cuts("eins");
+  ASSERT_EQ(withFirst.size(), 4u);
+  EXPECT_EQ(cuts("drei"), withFirst);
+  EXPECT_NE(cuts("ohne"), withFirst);
+}
