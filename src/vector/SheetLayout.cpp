@@ -1,5 +1,6 @@
 #include "vector/SheetLayout.h"
 
+#include "core/Errors.h"
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
 #include "vector/LabelRoom.h"
@@ -91,7 +92,8 @@ std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
 
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting, std::vector<std::string>& notes) {
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes,
+                                  std::stop_token stop) {
   const ribset::LaserSettings& laser = set.design.laser;
   std::vector<Drawing> sheets(static_cast<std::size_t>(nesting.sheets));
   for (Drawing& sheet : sheets)
@@ -101,6 +103,8 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
   // The parts come rib by rib, each rib's copies together (NestPartsOf).
   const auto copies = static_cast<std::size_t>(set.design.copies);
   for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (stop.stop_requested())
+      throw AbortError(); // the labels take as long as the nesting
     const ribset::Rib& rib = set.ribs[i / copies];
     const ribset::Placement& placement = nesting.placements[i];
     if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], rib, parts[i].shape, placement,
