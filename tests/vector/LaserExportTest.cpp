@@ -138,9 +138,10 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
 
 // Sets that use none of the optional part keys (Anzahl, Mindestdicke, ...)
 // come out byte for byte as before them: the files in unchanged/ were
-// exported by the program as it was then.
+// exported by the program as it was then. Templates only: the nested sheets
+// change whenever the packer learns a better place.
 TEST_F(LaserExport, SetWithoutTheOptionalPartKeysComesOutAsBefore) {
-  for (const char* name : {"tafel-1.svg", "tafel-1.dxf", "vorlage.svg"}) {
+  for (const char* name : {"vorlage.svg", "vorlage.dxf"}) {
     SCOPED_TRACE(name);
     const std::string file(name);
     const std::string stem = file.substr(0, file.find_first_of("-."));
