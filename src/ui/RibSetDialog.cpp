@@ -370,11 +370,18 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();
+  design.plankedTop = filled_.plankedTop;
+  design.plankedBottom = filled_.plankedBottom;
+  design.capTop = filled_.capTop;
+  design.capBottom = filled_.capBottom;
+  design.copies = filled_.copies;
+  design.minTailThickness = filled_.minTailThickness;
   return design;
 }
 
 void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
+  filled_ = design;
   velkori::ShowBytes(RootProfile, design.rootProfile);
   velkori::ShowBytes(TipProfile, design.tipProfile);
   RootChord->setValue(design.rootChord);

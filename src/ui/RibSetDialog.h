@@ -122,6 +122,9 @@ private:
   std::string folder_;
   std::string filePath_;
   bool filling_ = false; // SetDesign in progress: no previews on the way
+  // The set as last filled in: keys without a field here yet (planked
+  // stretches, cap strips, Anzahl, Mindestdicke) go back into a save.
+  velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   std::string profileError_; // why sections_ is empty after LoadProfiles
