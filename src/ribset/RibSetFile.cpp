@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace velkori::ribset {
 namespace {
@@ -49,6 +50,18 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   return spar;
 }
 
+// A table gives the chords at root and tip; the keys, where written, must agree.
+void ReadChords(const Reader& in, RibSetDesign& design) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle) {
+    design.rootChord = in.Required(kMain, "Wurzeltiefe");
+    design.tipChord = in.Required(kMain, "Randtiefe");
+    return;
+  }
+  design.rootChord = in.Number(kMain, "Wurzeltiefe", table.front().value);
+  design.tipChord = in.Number(kMain, "Randtiefe", table.back().value);
+}
+
 int ReadCopies(const Reader& in) {
   const auto text = in.Text(kMain, "Anzahl");
   int copies = 1;
@@ -75,6 +88,20 @@ void CheckStations(const RibSetDesign& design, const std::string& fileName) {
                " enden (steht: " + GermanNumber(s.back(), 6) + ").");
 }
 
+// Wurzeltiefe and Randtiefe beside a table are the table's ends, not a second shape.
+void CheckTableEnds(const RibSetDesign& design, const std::string& fileName) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle)
+    return;
+  for (const auto& [key, chord, end] : {std::tuple{"Wurzeltiefe", design.rootChord, table.front()},
+                                        std::tuple{"Randtiefe", design.tipChord, table.back()}})
+    if (std::abs(chord - end.value) > 1e-9 * std::max(1.0, end.value))
+      Refuse(fileName, std::string("[Rippensatz] ") + key,
+             "widerspricht Tiefen: " + GermanNumber(chord, 6) + " mm, die Tabelle hat " +
+                 GermanNumber(end.value, 6) + " mm bei Station " + GermanNumber(end.station, 6) +
+                 ".");
+}
+
 } // namespace
 
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
@@ -90,6 +117,9 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (!design.stations.empty())
     CheckStations(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -kMaxChord, kMaxChord);
+  CheckPlanform(design.planform, design.rootChord, design.tipChord, design.span,
+                fileName + ": [Rippensatz]");
+  CheckTableEnds(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
@@ -129,9 +159,9 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   RibSetDesign design;
   design.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
   design.tipProfile = in.Text(kMain, "Randprofil").value_or("");
-  design.rootChord = in.Required(kMain, "Wurzeltiefe");
-  design.tipChord = in.Required(kMain, "Randtiefe");
+  design.planform = ReadPlanform(in, kMain);
   design.span = in.Required(kMain, "Spannweite");
+  ReadChords(in, design);
   const auto ribs = in.Text(kMain, "Rippen");
   const auto stations = in.Text(kMain, "Stationen");
   if (ribs && stations)
@@ -199,6 +229,8 @@ std::string RibSetText(const RibSetDesign& design) {
     lines.push_back("Stationen=" + list);
   }
   number("Pfeilung", design.sweep);
+  for (const std::string& line : PlanformLines(design.planform))
+    lines.push_back(line);
   number("Schraenkung", design.washout);
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);

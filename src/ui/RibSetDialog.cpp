@@ -375,6 +375,7 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.capTop = filled_.capTop;
   design.capBottom = filled_.capBottom;
   design.copies = filled_.copies;
+  design.planform = filled_.planform;
   design.minTailThickness = filled_.minTailThickness;
   return design;
 }
