@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -111,7 +112,6 @@ QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
 TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
     : QDialog(parent), folder_(proposal.folder) {
   setObjectName(QStringLiteral("RibSetDialog"));
-  setWindowTitle(QStringLiteral("Rippensatz"));
   setSizeGripEnabled(true);
   CreateControls();
   rs::RibSetDesign design;
@@ -123,6 +123,7 @@ TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
   SetDesign(design);
   ConnectPreview();
   UpdatePreview();
+  MarkSaved();
 }
 
 TRibSetDialog::~TRibSetDialog() = default;
@@ -296,7 +297,10 @@ void TRibSetDialog::CreateActions() {
     return b;
   };
   OpenButton = button("OpenButton", QStringLiteral("&Öffnen..."));
-  SaveButton = button("SaveButton", QStringLiteral("Spei&chern..."));
+  SaveButton = button("SaveButton", QStringLiteral("Spei&chern"));
+  SaveButton->setShortcut(QKeySequence::Save);
+  SaveButton->setToolTip(QStringLiteral("In die Datei des Rippensatzes speichern (Strg+S)"));
+  SaveAsButton = button("SaveAsButton", QStringLiteral("Speichern unter..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
   // Every letter of "Drucken" already leads another control: reached by Tab.
   PrintButton = button("PrintButton", QStringLiteral("Drucken"));
@@ -305,6 +309,8 @@ void TRibSetDialog::CreateActions() {
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
+  connect(SaveAsButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { SaveAsClick(); }); });
   connect(ExportButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ExportClick(); }); });
   connect(PrintButton, &QPushButton::clicked, this,
@@ -445,6 +451,7 @@ const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::Rib
 void TRibSetDialog::UpdatePreview() {
   if (filling_)
     return;
+  ShowTitle();
   try {
     const rs::RibSetDesign design = Design();
     LoadProfiles(design);
@@ -484,11 +491,13 @@ void TRibSetDialog::OpenFile(const std::string& path) {
   for (const std::string& warning : warnings)
     std::cerr << "velkori: " << warning << '\n';
   warnings_ = std::move(warnings);
-  filePath_ = path;
+  // Absolute: names saved elsewhere later are found from it.
+  filePath_ = std::filesystem::absolute(path).lexically_normal().string();
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
+  MarkSaved();
 }
 
 void TRibSetDialog::SaveFile(const std::string& path) {
@@ -502,6 +511,7 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   UpdatePreview();
+  MarkSaved();
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
@@ -552,18 +562,78 @@ void TRibSetDialog::BrowseProfile(QLineEdit* edit) {
 }
 
 void TRibSetDialog::OpenClick() {
+  if (!MaySetAside())
+    return;
   std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
       QStringLiteral("Rippensatz öffnen"), {QStringLiteral("Rippensatz (*.vrs *.VRS)")}, false));
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     OpenFile(Stored(dialog->selectedFiles().constFirst()));
 }
 
-void TRibSetDialog::SaveClick() {
+bool TRibSetDialog::SaveClick() {
+  if (filePath_.empty())
+    return SaveAsClick();
+  SaveFile(filePath_);
+  return true;
+}
+
+bool TRibSetDialog::SaveAsClick() {
   std::unique_ptr<QFileDialog> dialog(MakeFileDialog(QStringLiteral("Rippensatz speichern"),
                                                      {QStringLiteral("Rippensatz (*.vrs)")}, true));
   dialog->setDefaultSuffix(QStringLiteral("vrs"));
-  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-    SaveFile(Stored(dialog->selectedFiles().constFirst()));
+  if (!filePath_.empty())
+    dialog->selectFile(Shown(std::filesystem::path(filePath_).filename()));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return false;
+  SaveFile(Stored(dialog->selectedFiles().constFirst()));
+  return true;
+}
+
+std::string TRibSetDialog::CurrentText() const {
+  try {
+    return rs::RibSetText(Design());
+  } catch (const velkori::AppError&) {
+    // Stations that do not read: still a change against any saved text.
+    return "\n" + Stations->text().toStdString();
+  }
+}
+
+bool TRibSetDialog::IsModified() const {
+  return CurrentText() != savedText_;
+}
+
+void TRibSetDialog::MarkSaved() {
+  savedText_ = CurrentText();
+  ShowTitle();
+}
+
+void TRibSetDialog::ShowTitle() {
+  const QString name = filePath_.empty() ? QStringLiteral("unbenannt")
+                                         : Shown(std::filesystem::path(filePath_).filename());
+  setWindowTitle(QStringLiteral("Rippensatz – ") + name +
+                 (IsModified() ? QStringLiteral("*") : QString()));
+}
+
+bool TRibSetDialog::MaySetAside() {
+  if (!IsModified())
+    return true;
+  const auto answer = QMessageBox::question(
+      this, windowTitle(), QStringLiteral("Änderungen am Rippensatz speichern?"),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::No)
+    return true;
+  if (answer != QMessageBox::Yes)
+    return false;
+  bool saved = false;
+  RunHandler([&] { saved = SaveClick(); });
+  return saved;
+}
+
+void TRibSetDialog::reject() {
+  // The main window keeps the dialog: a set not saved is still there when it
+  // opens again.
+  if (MaySetAside())
+    QDialog::reject();
 }
 
 void TRibSetDialog::ExportClick() {

@@ -74,7 +74,8 @@ public:
   TRibView* RibPicture;
   QLabel* Status; // why the preview is empty, in German
   QPushButton* OpenButton;
-  QPushButton* SaveButton;
+  QPushButton* SaveButton;   // the set's own file; a name is asked the first time
+  QPushButton* SaveAsButton; // always asks a name
   QPushButton* ExportButton;
   QPushButton* PrintButton; // usable once a print target is given
   QPushButton* CloseButton;
@@ -85,6 +86,12 @@ public:
   void SetDesign(const velkori::ribset::RibSetDesign& design);
   // The file the set came from or was saved to; empty for a new set.
   const std::string& FilePath() const { return filePath_; }
+  // The controls differ from what was last opened or saved (or proposed).
+  bool IsModified() const;
+
+  // Closing (Schließen, Escape, the window's button) asks first whether
+  // unsaved changes are to be saved.
+  void reject() override;
 
   // Each raises the German error of the file, key or rib.
   void OpenFile(const std::string& path);
@@ -107,7 +114,16 @@ private:
   void AddSparRow(const velkori::ribset::Spar& spar);
   void BrowseProfile(QLineEdit* edit);
   void OpenClick();
-  void SaveClick();
+  // Each true when the set was written.
+  bool SaveClick();
+  bool SaveAsClick();
+  // Asks whether to save unsaved changes; false: the user cancelled, or the
+  // save did not happen.
+  bool MaySetAside();
+  // What the controls now hold, as the file would be written.
+  std::string CurrentText() const;
+  void MarkSaved();
+  void ShowTitle();
   void ExportClick();
   void PrintClick();
   std::string PathForNames() const;
@@ -121,7 +137,8 @@ private:
 
   std::string folder_;
   std::string filePath_;
-  bool filling_ = false; // SetDesign in progress: no previews on the way
+  std::string savedText_; // CurrentText() when last opened, saved or proposed
+  bool filling_ = false;  // SetDesign in progress: no previews on the way
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   std::string profileError_; // why sections_ is empty after LoadProfiles
