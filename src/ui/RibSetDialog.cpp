@@ -475,10 +475,61 @@ void TRibSetDialog::UpdatePreview() {
   }
 }
 
+std::string TRibSetDialog::ForTheField(const std::string& error) {
+  // The title names the set's file; a set never saved has none to name.
+  std::string text = error;
+  const std::string file = PathForNames() + ": ";
+  if (text.rfind(file, 0) == 0)
+    text.erase(0, file.size());
+  struct Field {
+    const char* key;
+    QWidget* widget;
+    const char* label;
+  };
+  const Field fields[] = {
+      {"Wurzelprofil", RootProfile, "Wurzelprofil"},
+      {"Randprofil", TipProfile, "Randprofil"},
+      {"Wurzeltiefe", RootChord, "Wurzeltiefe"},
+      {"Randtiefe", TipChord, "Randtiefe"},
+      {"Spannweite", Span, "Spannweite"},
+      {"Rippen", RibCount, "Rippen"},
+      {"Stationen", Stations, "Stationen"},
+      {"Pfeilung", Sweep, "Pfeilung"},
+      {"Schraenkung", Washout, "Schränkung"},
+      {"Drehpunkt", Pivot, "Drehpunkt"},
+      {"BeplankungOben", PlankTop, "Beplankung oben"},
+      {"BeplankungUnten", PlankBottom, "Beplankung unten"},
+  };
+  const std::string section = "[Rippensatz] ";
+  const std::size_t at = text.find(section);
+  for (const Field& field : fields) {
+    const std::string key = section + field.key;
+    if (at == std::string::npos || text.compare(at, key.size(), key) != 0)
+      continue;
+    const char after = at + key.size() < text.size() ? text[at + key.size()] : ' ';
+    if (after != ' ' && after != ':')
+      continue;    // "Rippen" is not "Rippenxyz"
+    if (at == 0) { // a message about the set's own key, not a profile's file
+      text.replace(0, key.size(), field.label);
+      MarkField(field.widget);
+    }
+    break;
+  }
+  return text;
+}
+
+void TRibSetDialog::MarkField(QWidget* field) {
+  markedField_ = field;
+  field->setStyleSheet(QStringLiteral("border: 1px solid #b00000"));
+}
+
 void TRibSetDialog::ShowStatus(const std::string& error) {
+  if (markedField_ != nullptr)
+    markedField_->setStyleSheet(QString());
+  markedField_ = nullptr;
   QStringList lines;
   if (!error.empty())
-    lines << velkori::ShownMessage(error);
+    lines << velkori::ShownMessage(ForTheField(error));
   for (const std::string& warning : warnings_)
     lines << velkori::ShownMessage(warning);
   Status->setText(lines.join(QLatin1Char('\n')));
@@ -642,12 +693,18 @@ void TRibSetDialog::ExportClick() {
                             QStringLiteral("PDF-Dokument (*.pdf)")};
   std::unique_ptr<QFileDialog> dialog(
       MakeFileDialog(QStringLiteral("Rippensatz exportieren"), filters, true));
-  dialog->setDefaultSuffix(QStringLiteral("svg"));
+  // The set's name with the type's extension, as printing proposes it.
+  const QString stem = Shown(std::filesystem::path(PathForNames()).stem());
+  const auto propose = [d = dialog.get(), stem](const QString& suffix) {
+    d->setDefaultSuffix(suffix);
+    d->selectFile(stem + QLatin1Char('.') + suffix);
+  };
+  propose(QStringLiteral("svg"));
   connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
-          [d = dialog.get(), filters](const QString& filter) {
-            d->setDefaultSuffix(filter == filters[1]   ? QStringLiteral("dxf")
-                                : filter == filters[2] ? QStringLiteral("pdf")
-                                                       : QStringLiteral("svg"));
+          [propose, filters](const QString& filter) {
+            propose(filter == filters[1]   ? QStringLiteral("dxf")
+                    : filter == filters[2] ? QStringLiteral("pdf")
+                                           : QStringLiteral("svg"));
           });
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     ExportFile(Stored(dialog->selectedFiles().constFirst()));

@@ -131,6 +131,11 @@ private:
   void LoadProfiles(const velkori::ribset::RibSetDesign& design);
   // The preview's error, if any, and the warnings of the file opened.
   void ShowStatus(const std::string& error);
+  // A message about a typed value as the dialog tells it: the field's name
+  // instead of the file's key, no file that was never saved; the field is
+  // marked in red.
+  std::string ForTheField(const std::string& error);
+  void MarkField(QWidget* field);
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
@@ -144,4 +149,5 @@ private:
   std::string profileError_; // why sections_ is empty after LoadProfiles
   TRibSetPrint print_;
   std::vector<std::string> warnings_; // unknown names in the file opened
+  QWidget* markedField_ = nullptr;    // the field the shown message is about
 };

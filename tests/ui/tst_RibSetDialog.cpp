@@ -105,6 +105,7 @@ private slots:
   void aChangedSetIsAskedForOnEveryWayOut();
   void theWindowKeepsTheSetAndTheTitleNamesItsFile();
   void aSetSavedIntoAnotherFolderStillFindsItsProfiles();
+  void aTypedValueIsToldByItsFieldAndMarked();
 };
 
 void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
@@ -463,7 +464,18 @@ void TestRibSetDialog::aSetSavedIntoAnotherFolderStillFindsItsProfiles() {
   QVERIFY2(saved.find(profileLine) != std::string::npos, saved.c_str());
   QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – neu.vrs"));
 
-  const std::string svg = fixture.Folder().File("sets/neu.svg");
+  // The export proposes the set's name: confirmed as it stands.
+  fixture.Watcher.OnFileDialog = [](QFileDialog* d) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->text(), QStringLiteral("neu.svg"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY(std::filesystem::exists(fixture.Folder().File("sets/neu.svg")));
+
+  const std::string svg = fixture.Folder().File("sets/headless.svg");
   const velkori::test::CommandResult run =
       velkori::test::RunCommand(std::string(VELKORI_PROGRAM) + " --export '" + svg + "' '" +
                                 fixture.Folder().File("sets/neu.vrs") + "' 2>&1");
@@ -474,6 +486,32 @@ void TestRibSetDialog::aSetSavedIntoAnotherFolderStillFindsItsProfiles() {
        at = read.find("POLY Schnitt 1 ", at + 1))
     ++cuts;
   QVERIFY2(cuts >= 3, read.c_str()); // the three ribs at least
+}
+
+void TestRibSetDialog::aTypedValueIsToldByItsFieldAndMarked() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QString red = QStringLiteral("#b00000");
+  dialog.UseStations->click();
+  dialog.Stations->setText(QStringLiteral("0 abc 600"));
+  QTest::keyClick(dialog.Stations, Qt::Key_Return);
+  // The set has no file yet: none is named.
+  QCOMPARE(dialog.Status->text(), QStringLiteral("Stationen: „abc“ ist keine Zahl."));
+  QVERIFY(dialog.Stations->styleSheet().contains(red));
+
+  dialog.Stations->setText(QStringLiteral("0 600"));
+  QTest::keyClick(dialog.Stations, Qt::Key_Return);
+  QCOMPARE(dialog.Status->text(), QString());
+  QVERIFY(!dialog.Stations->styleSheet().contains(red));
+
+  Type(dialog.PlankBottom, QStringLiteral("-2"));
+  QCOMPARE(dialog.Status->text(),
+           QStringLiteral("Beplankung unten darf nicht negativ sein (steht: -2)."));
+  QVERIFY(dialog.PlankBottom->styleSheet().contains(red));
+  QVERIFY(!dialog.Stations->styleSheet().contains(red));
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetDialog)
