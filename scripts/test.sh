@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test: the whole CTest suite
 # (unit, gui under Xvfb, print through the test run's own CUPS scheduler, dxf
 # read back with ezdxf), the unit tests again under address and undefined
-# sanitizers, and the coordinate-file fuzzers for a bounded time.
+# sanitizers, and the fuzzers (coordinate files, rib sets, nester) for a bounded time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -23,6 +23,6 @@ cmake --build "$top/build-asan" -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -L unit)
 
-echo "== Fuzzing the coordinate-file reader"
+echo "== Fuzzing the coordinate-file readers, the rib-set file and the nester"
 # The script configures its own clang build with the fuzzing instrumentation.
 bash "$top/tests/fuzz/run-fuzz.sh" "$top/build-fuzz" "${VELKORI_FUZZ_SECONDS:-60}"

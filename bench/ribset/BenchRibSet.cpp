@@ -1,7 +1,9 @@
 // Prints how long a 30-rib set (two spars, planking, washout, edge stock,
 // blended 200-point root and tip sections) takes from its file to SVG and
 // to DXF: building the ribs, laying them out, writing each file; per rib and
-// in all. The median of several runs.
+// in all. The median of several runs. Then the same set as a D-box: planked
+// to the spars and at the trailing edge, cap strips between, the tails cut
+// where they get thinner than 1 mm.
 #include "BenchFigures.h"
 #include "ribset/RibSet.h"
 #include "support/Naca.h"
@@ -22,6 +24,33 @@ constexpr int kRibs = 30;
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Builds, lays out and exports the set at path, and prints the figures.
+void Measure(const std::string& title, const std::string& set, const std::string& folder) {
+  const velkori::ribset::RibSet built = velkori::ribset::LoadRibSet(set);
+  const double build = velkori::bench::MedianMs(kRuns, [&] { velkori::ribset::LoadRibSet(set); });
+  const velkori::vec::Drawing drawing = velkori::vec::LayOutRibs(built.ribs);
+  const double layout =
+      velkori::bench::MedianMs(kRuns, [&] { velkori::vec::LayOutRibs(built.ribs); });
+  const double svg = velkori::bench::MedianMs(kRuns, [&] {
+    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.svg");
+  });
+  const double dxf = velkori::bench::MedianMs(kRuns, [&] {
+    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.dxf");
+  });
+
+  std::size_t points = 0;
+  for (const auto& line : drawing.lines)
+    points += line.points.size();
+  std::printf("%s; %zu points drawn\n", title.c_str(), points);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "read file, load profiles, build ribs", build,
+              build / kRibs);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "lay out", layout, layout / kRibs);
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to SVG, written", svg,
+              svg / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.svg")));
+  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to DXF, written", dxf,
+              dxf / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.dxf")));
 }
 
 } // namespace
@@ -47,31 +76,18 @@ int main() {
                  "AbstandWurzel=55\r\nAbstandRand=40\r\n[Holm2]\r\nSeite=unten\r\nBreite=5\r\n"
                  "Tiefe=3\r\nAbstandWurzel=55\r\nAbstandRand=40\r\n[Nasenleiste]\r\nBreite=4\r\n"
                  "[Endleiste]\r\nBreite=8\r\n");
+  Measure("rib set: " + std::to_string(kRibs) + " ribs, two spars, planking, washout, edge stock",
+          set, folder);
+  // The same wing with planking only where a D-box builder sheets it.
+  const std::string dbox = folder + "/dbox.vrs";
+  std::ifstream in(set, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  text.insert(text.find("[Holm1]"), "BeplanktOben=0-Holm1 85-100\r\nBeplanktUnten=0-Holm2\r\n"
+                                    "AufleimerOben=1\r\nAufleimerUnten=1\r\n");
+  Write(dbox, text + "Mindestdicke=1\r\n");
+  Measure("D-box: planked to the spars and at the tail, cap strips, tails cut at 1 mm", dbox,
+          folder);
 
-  const velkori::ribset::RibSet built = velkori::ribset::LoadRibSet(set);
-  const double build = velkori::bench::MedianMs(kRuns, [&] { velkori::ribset::LoadRibSet(set); });
-  const velkori::vec::Drawing drawing = velkori::vec::LayOutRibs(built.ribs);
-  const double layout =
-      velkori::bench::MedianMs(kRuns, [&] { velkori::vec::LayOutRibs(built.ribs); });
-  const double svg = velkori::bench::MedianMs(kRuns, [&] {
-    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.svg");
-  });
-  const double dxf = velkori::bench::MedianMs(kRuns, [&] {
-    velkori::vec::ExportRibSet(velkori::ribset::LoadRibSet(set), folder + "/r.dxf");
-  });
-
-  std::size_t points = 0;
-  for (const auto& line : drawing.lines)
-    points += line.points.size();
-  std::printf("rib set: %d ribs, two spars, planking, washout, edge stock; %zu points drawn\n",
-              kRibs, points);
-  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "read file, load profiles, build ribs", build,
-              build / kRibs);
-  std::printf("  %-34s %9.2f ms  %7.3f ms a rib\n", "lay out", layout, layout / kRibs);
-  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to SVG, written", svg,
-              svg / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.svg")));
-  std::printf("  %-34s %9.2f ms  %7.3f ms a rib  (%zu bytes)\n", "file to DXF, written", dxf,
-              dxf / kRibs, static_cast<std::size_t>(std::filesystem::file_size(folder + "/r.dxf")));
   std::filesystem::remove_all(folder);
   return 0;
 }

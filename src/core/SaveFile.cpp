@@ -367,15 +367,40 @@ void TakeOver(int fd, const ReplacedFile& old) {
   [[maybe_unused]] const int ignored = ::fchmod(fd, old.mode);
 }
 
+// Hands the bytes to the file in pieces of a bounded size.
+class DescriptorSink : public ByteSink {
+public:
+  explicit DescriptorSink(int fd) : fd_(fd) {}
+  void Append(std::string_view bytes) override {
+    if (buffer_.size() + bytes.size() < kPiece) {
+      buffer_ += bytes;
+      return;
+    }
+    Flush();
+    WriteAll(fd_, bytes); // a large piece goes as it is, not through a copy
+  }
+  void Flush() {
+    WriteAll(fd_, buffer_);
+    buffer_.clear();
+  }
+
+private:
+  static constexpr std::size_t kPiece = 1 << 16;
+  int fd_;
+  std::string buffer_;
+};
+
 // Writes the complete new contents to the temporary and closes it; on a
 // failure the temporary goes.
 void FillTemporary(Descriptor& file, const std::string& temporary,
-                   const std::optional<ReplacedFile>& old, std::string_view bytes) {
+                   const std::optional<ReplacedFile>& old, const FileMaker& make) {
   try {
     if (old) {
       TakeOver(file.Get(), *old);
     }
-    WriteAll(file.Get(), bytes);
+    DescriptorSink sink(file.Get());
+    make(sink);
+    sink.Flush();
     Sync(file.Get());
     file.Close();
   } catch (...) {
@@ -384,16 +409,24 @@ void FillTemporary(Descriptor& file, const std::string& temporary,
   }
 }
 
+std::string MadeInMemory(const FileMaker& make) {
+  StringSink sink;
+  make(sink);
+  return std::move(sink.Text());
+}
+
 } // namespace
 
 // One file of a save: its complete temporary, empty where no temporary can
-// stand in for it; the bytes stay for a save in place.
+// stand in for it; then its bytes are made at once and its room reserved.
+// The maker stays for a rename the folder refuses after all.
 struct FileSetSave::Staged {
   std::string path; // as given
   std::string target;
   std::string temporary;
   bool replacesOld = false;
   std::string bytes;
+  FileMaker make;
   std::unique_ptr<InPlaceFile> inPlace;
 };
 
@@ -408,16 +441,21 @@ FileSetSave::~FileSetSave() {
 }
 
 void FileSetSave::Add(const std::string& path, std::string_view bytes) {
+  Add(path, [kept = std::string(bytes)](ByteSink& sink) { sink.Append(kept); });
+}
+
+void FileSetSave::Add(const std::string& path, const FileMaker& make) {
   Staged staged;
   staged.path = path;
   staged.target = FollowLinks(path);
-  staged.bytes = bytes;
+  staged.make = make;
   const std::optional<ReplacedFile> old = Replaced(staged.target);
   staged.replacesOld = old.has_value();
   RemoveStaleTemporaries(staged.target);
   // A file with other names is written where it stands, so that every name sees the save.
   if (old && old->links > 1) {
-    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, bytes.size());
+    staged.bytes = MadeInMemory(make);
+    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, staged.bytes.size());
     staged_.push_back(std::move(staged));
     return;
   }
@@ -428,10 +466,11 @@ void FileSetSave::Add(const std::string& path, std::string_view bytes) {
   }
   // Where the folder refuses, the file the user may write is saved in place.
   if (file.Get() >= 0) {
-    FillTemporary(file, temporary, old, bytes);
+    FillTemporary(file, temporary, old, make);
     staged.temporary = temporary;
   } else {
-    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, bytes.size());
+    staged.bytes = MadeInMemory(make);
+    staged.inPlace = std::make_unique<InPlaceFile>(staged.target, staged.bytes.size());
   }
   staged_.push_back(std::move(staged));
 }
@@ -488,12 +527,25 @@ void FileSetSave::RenameOver(Staged& file) {
   if (!(file.replacesOld && IsRefusal(err))) {
     InOutError::ThrowFromErrno(err);
   }
-  WriteInPlace(file.target, file.bytes);
+  WriteInPlace(file.target, MadeInMemory(file.make));
+}
+
+void StoppableSink::Append(std::string_view bytes) {
+  if (stop_.stop_requested()) {
+    throw AbortError();
+  }
+  to_.Append(bytes);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   FileSetSave save;
   save.Add(path, bytes);
+  save.Commit();
+}
+
+void WriteFileAtomically(const std::string& path, const FileMaker& make) {
+  FileSetSave save;
+  save.Add(path, make);
   save.Commit();
 }
 

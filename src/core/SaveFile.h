@@ -1,10 +1,45 @@
 #pragma once
 // Replacing a file as a user expects a save to.
+#include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velkori {
+
+// Where a file's bytes go as they are made, so that a large file is never
+// held whole in memory: a save's temporary file, or a string.
+class ByteSink {
+public:
+  virtual ~ByteSink() = default;
+  virtual void Append(std::string_view bytes) = 0;
+};
+
+// Makes a file's bytes into the sink it is handed.
+using FileMaker = std::function<void(ByteSink&)>;
+
+// Collects the bytes in memory (tests, and saves that rewrite a file in place).
+class StringSink : public ByteSink {
+public:
+  void Append(std::string_view bytes) override { text_ += bytes; }
+  std::string& Text() { return text_; }
+
+private:
+  std::string text_;
+};
+
+// Hands the bytes on until stop is requested, then raises AbortError, so
+// that a long save the user calls off leaves no file.
+class StoppableSink : public ByteSink {
+public:
+  StoppableSink(ByteSink& to, std::stop_token stop) : to_(to), stop_(std::move(stop)) {}
+  void Append(std::string_view bytes) override;
+
+private:
+  ByteSink& to_;
+  std::stop_token stop_;
+};
 
 // Replaces (or creates) a file with the given bytes so that the file is either
 // the old one or the complete new one, never half-written: the bytes go to a
@@ -18,6 +53,8 @@ namespace velkori {
 // temporaries that a killed save left for the same name stem go with the next
 // save.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same with the bytes made straight into the temporary file.
+void WriteFileAtomically(const std::string& path, const FileMaker& make);
 
 // Several files replaced together (the sheets of one export), each as
 // WriteFileAtomically replaces one: Add writes every file's temporary whole,
@@ -40,6 +77,11 @@ public:
 
   // Raises InOutError, leaving no temporary of this file behind.
   void Add(const std::string& path, std::string_view bytes);
+  // The same with the bytes made straight into the temporary; what make
+  // raises goes on, leaving no temporary either. Make is kept until Commit
+  // (a rename the folder refuses makes the bytes again), so whatever it
+  // draws from must live as long.
+  void Add(const std::string& path, const FileMaker& make);
   // Raises InOutError; FailedPath then names the file.
   void Commit();
   // The path, as given to Add, of the file Commit failed on.

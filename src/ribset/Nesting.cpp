@@ -1,12 +1,14 @@
 #include "ribset/Nesting.h"
 
+#include "core/NumberText.h"
 #include "geometry/Clip.h"
 #include "geometry/Envelope.h"
-#include "core/NumberText.h"
+#include "ribset/NestSheet.h"
 #include "ribset/RibSetError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -19,133 +21,186 @@ constexpr double kHaloTolerance = 0.002;
 // Parts stand on a grid of columns this wide; each column of a halo holds
 // its extremes over the column's whole width.
 constexpr double kColumnWidth = 0.5;
+// Heights closer than this count as the same: the leftmost place wins.
+constexpr double kSameHeight = 1e-6;
 
-// A part in one orientation, moved so that its box starts at (0, 0).
-struct Shape {
-  bool turned = false;
-  geo::Transform toBox; // from the part's own frame
-  double width = 0, height = 0;
-  geo::Box halo; // in the box frame
-  std::unique_ptr<geo::Envelope> envelope;
-};
-
-Shape MakeShape(const geo::Polygons& part, bool turned, double gap) {
-  Shape shape;
-  shape.turned = turned;
-  const geo::Transform turn = turned ? geo::Transform::Scaling(-1, -1) : geo::Transform::Identity();
-  geo::Polygons turnedPart;
+// The part's outline grown by half the gap with round corners, outer rings
+// only: holes do not change where other parts may come.
+geo::Paths HaloOf(const geo::Polygons& part, double gap) {
+  geo::Polygons outers;
   for (const geo::Polygon& p : part)
-    turnedPart.push_back(turn.Apply(p));
-  const geo::Box box = geo::BoundsOf(turnedPart);
-  shape.toBox = turn.Then(geo::Transform::Translation(-box.minX, -box.minY));
-  shape.width = box.Width();
-  shape.height = box.Height();
-  geo::Paths haloRings;
-  for (const geo::Polygon& p : geo::Offset(turnedPart, gap / 2 + kHaloTolerance,
-                                           {geo::JoinType::Round, 2.0, kHaloTolerance}))
-    haloRings.push_back(geo::Transform::Translation(-box.minX, -box.minY).Apply(p.outer));
-  shape.halo = geo::BoundsOf(haloRings);
-  shape.envelope = std::make_unique<geo::Envelope>(haloRings, kColumnWidth);
-  return shape;
+    outers.push_back({p.outer, {}});
+  geo::Paths rings;
+  for (geo::Polygon& p :
+       geo::Offset(outers, gap / 2 + kHaloTolerance, {geo::JoinType::Round, 2.0, kHaloTolerance}))
+    rings.push_back(std::move(p.outer));
+  return rings;
 }
 
-// The box's lower left corner on the sheet: x in columns, y in mm.
+// A part in one orientation, moved so that its box starts at (0, 0). The
+// halo is grown once for both: turned by 180 degrees, it is the turned
+// part's.
+class Shape {
+public:
+  Shape(const geo::Polygons& part, const geo::Paths& halo, bool turned) : turned_(turned) {
+    const geo::Transform turn =
+        turned ? geo::Transform::Scaling(-1, -1) : geo::Transform::Identity();
+    geo::Box box;
+    for (const geo::Polygon& p : part)
+      box.Add(geo::BoundsOf(turn.Apply(p.outer)));
+    const geo::Transform toOrigin = geo::Transform::Translation(-box.minX, -box.minY);
+    toBox_ = turn.Then(toOrigin);
+    width_ = box.Width();
+    height_ = box.Height();
+    for (const geo::Path& ring : halo)
+      haloRings_.push_back(toBox_.Apply(ring));
+    halo_ = geo::BoundsOf(haloRings_);
+  }
+
+  bool Turned() const { return turned_; }
+  const geo::Transform& ToBox() const { return toBox_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  const geo::Box& Halo() const { return halo_; }
+
+  // The halo's columns for a box standing at x on the sheet, and the sheet
+  // column of the envelope's column 0. Places off the grid of columns get
+  // an envelope of their own, so that its columns line up with the sheet's.
+  const geo::Envelope& EnvelopeAt(double x, int& shift) const {
+    shift = static_cast<int>(std::floor(x / kColumnWidth));
+    const double phase = x - shift * kColumnWidth;
+    for (const auto& [at, envelope] : envelopes_)
+      if (at == phase)
+        return *envelope;
+    geo::Paths moved;
+    for (const geo::Path& ring : haloRings_)
+      moved.push_back(geo::Transform::Translation(phase, 0).Apply(ring));
+    envelopes_.emplace_back(phase, std::make_unique<geo::Envelope>(moved, kColumnWidth));
+    return *envelopes_.back().second;
+  }
+
+private:
+  bool turned_;
+  geo::Transform toBox_;
+  double width_ = 0, height_ = 0;
+  geo::Paths haloRings_; // in the box frame
+  geo::Box halo_;
+  mutable std::vector<std::pair<double, std::unique_ptr<geo::Envelope>>> envelopes_;
+};
+
+// The box's lower left corner on the sheet.
 struct Placed {
-  const Shape* shape;
-  int column = 0;
-  double y = 0;
-  double X() const { return column * kColumnWidth; }
+  const Shape* shape = nullptr;
+  double x = 0, y = 0;
 };
 
 struct Spot {
   int sheet = -1;
-  Placed placed{nullptr};
+  Placed placed;
 };
 
 class Packer {
 public:
   explicit Packer(const NestOptions& options) : options_(options) {}
 
-  Spot Place(const std::vector<const Shape*>& shapes) {
-    for (std::size_t s = 0; s <= sheets_.size(); ++s) {
-      if (s == sheets_.size())
-        sheets_.emplace_back();
-      const Spot spot = BestOnSheet(static_cast<int>(s), shapes);
-      if (spot.placed.shape) {
-        sheets_[s].push_back(spot.placed);
-        return spot;
-      }
+  // First fit: the first sheet with room, a new one when none has. Raises
+  // when even an empty sheet has no room, so that sheets never pile up.
+  Spot Place(const std::vector<const Shape*>& shapes, double area, const NestPart& part,
+             const std::string& fileName) {
+    for (std::size_t s = 0; s < sheets_.size(); ++s) {
+      if (sheets_[s].FreeArea() < area)
+        continue;
+      if (const Spot spot = BestOnSheet(static_cast<int>(s), shapes); spot.placed.shape)
+        return Take(spot);
     }
-    return {}; // not reached: an empty sheet takes any part that fits at all
+    sheets_.emplace_back(options_.sheetWidth, kColumnWidth, options_.gap,
+                         options_.sheetHeight - options_.gap);
+    placed_.emplace_back();
+    const Spot spot = BestOnSheet(static_cast<int>(sheets_.size()) - 1, shapes);
+    if (!spot.placed.shape)
+      throw RibSetError(fileName + ": [Laser] " + part.name +
+                        " findet auch auf einer leeren Tafel keinen Platz.");
+    return Take(spot);
   }
 
   int SheetCount() const { return static_cast<int>(sheets_.size()); }
 
 private:
+  Spot Take(const Spot& spot) {
+    const Placed& p = spot.placed;
+    int shift = 0;
+    const geo::Envelope& envelope = p.shape->EnvelopeAt(p.x, shift);
+    sheets_[static_cast<std::size_t>(spot.sheet)].Add(envelope, shift, p.y);
+    placed_[static_cast<std::size_t>(spot.sheet)].push_back(p);
+    return spot;
+  }
+
+  // The lowest place, then the leftmost.
   Spot BestOnSheet(int sheet, const std::vector<const Shape*>& shapes) const {
+    const NestSheet& on = sheets_[static_cast<std::size_t>(sheet)];
     Spot best;
-    for (const Shape* shape : shapes)
-      for (int column : CandidateColumns(sheet, *shape)) {
-        const double y = RestingY(sheet, *shape, column);
-        if (y + shape->height > options_.sheetHeight - options_.gap + 1e-9)
-          continue;
+    for (const Shape* shape : shapes) {
+      const double highest = options_.sheetHeight - options_.gap - shape->Height() + 1e-9;
+      for (double x : Positions(sheet, *shape)) {
         const Placed& b = best.placed;
-        if (!b.shape || y < b.y - 1e-6 || (y <= b.y + 1e-6 && column < b.column))
-          best = {sheet, {shape, column, y}};
+        int shift = 0;
+        const geo::Envelope& envelope = shape->EnvelopeAt(x, shift);
+        const double y =
+            on.RestingY(envelope, shift, b.shape ? std::min(highest, b.y + kSameHeight) : highest);
+        if (y > highest)
+          continue;
+        if (!b.shape || y < b.y - kSameHeight || (y <= b.y + kSameHeight && x < b.x))
+          best = {sheet, {shape, x, y}};
       }
+    }
     return best;
   }
 
-  // Every kGridStep mm across the sheet, and where the shape touches a
-  // placed part on its right or lines up with its left or right edge.
-  std::vector<int> CandidateColumns(int sheet, const Shape& shape) const {
-    const int low = static_cast<int>(std::ceil(options_.gap / kColumnWidth - 1e-9));
-    const int high = static_cast<int>(
-        std::floor((options_.sheetWidth - options_.gap - shape.width) / kColumnWidth + 1e-9));
+  // Every kGridStep mm across the sheet, where the shape touches a placed
+  // part on its right or lines up with its left or right edge, and flush
+  // with the sheet's margins, which need not lie on the grid: a part only
+  // a little narrower than the sheet fits nowhere else.
+  std::vector<double> Positions(int sheet, const Shape& shape) const {
+    const double left = options_.gap;
+    const double right = options_.sheetWidth - options_.gap - shape.Width();
+    const int low = static_cast<int>(std::ceil(left / kColumnWidth - 1e-9));
+    const int high = static_cast<int>(std::floor(right / kColumnWidth + 1e-9));
     const int step = static_cast<int>(std::lround(kGridStep / kColumnWidth));
     std::vector<int> columns;
     for (int c = low; c < high; c += step)
       columns.push_back(c);
     columns.push_back(high);
     const auto up = [](double x) { return static_cast<int>(std::ceil(x / kColumnWidth - 1e-9)); };
-    for (const Placed& p : sheets_[static_cast<std::size_t>(sheet)]) {
-      columns.push_back(up(p.X() + p.shape->halo.maxX - shape.halo.minX));
-      columns.push_back(p.column);
-      columns.push_back(up(p.X() + p.shape->width - shape.width));
+    for (const Placed& p : placed_[static_cast<std::size_t>(sheet)]) {
+      columns.push_back(up(p.x + p.shape->Halo().maxX - shape.Halo().minX));
+      columns.push_back(up(p.x));
+      columns.push_back(up(p.x + p.shape->Width() - shape.Width()));
     }
-    std::erase_if(columns, [&](int c) { return c < low || c > high; });
-    return columns;
-  }
-
-  // Dropped from above at the column: on the sheet's lower edge less the
-  // gap, or on the highest part under it.
-  double RestingY(int sheet, const Shape& shape, int column) const {
-    const double x = column * kColumnWidth;
-    double y = options_.gap;
-    for (const Placed& p : sheets_[static_cast<std::size_t>(sheet)]) {
-      if (x + shape.halo.maxX < p.X() + p.shape->halo.minX ||
-          x + shape.halo.minX > p.X() + p.shape->halo.maxX)
-        continue;
-      double lift = 0;
-      if (geo::LiftAbove(*shape.envelope, column, *p.shape->envelope, p.column, p.y, lift))
-        y = std::max(y, lift);
+    std::vector<double> positions;
+    for (int c : columns)
+      if (c >= low && c <= high)
+        positions.push_back(c * kColumnWidth);
+    if (left <= right) {
+      positions.push_back(left);
+      positions.push_back(right);
     }
-    return y;
+    return positions;
   }
 
   NestOptions options_;
-  std::vector<std::vector<Placed>> sheets_;
+  std::vector<NestSheet> sheets_;
+  std::vector<std::vector<Placed>> placed_;
 };
 
 void RequireFits(const NestPart& part, const Shape& shape, const NestOptions& options,
                  const std::string& fileName) {
-  const bool wide = shape.width > options.sheetWidth - 2 * options.gap;
-  const bool high = shape.height > options.sheetHeight - 2 * options.gap;
+  const bool wide = shape.Width() > options.sheetWidth - 2 * options.gap;
+  const bool high = shape.Height() > options.sheetHeight - 2 * options.gap;
   if (!wide && !high)
     return;
   throw RibSetError(fileName + ": [Laser] " + (wide ? "Tafelbreite" : "Tafelhoehe") + ": " +
-                    part.name + " (" + GermanNumber(shape.width) + " × " +
-                    GermanNumber(shape.height) + " mm) passt nicht auf die Tafel von " +
+                    part.name + " (" + GermanNumber(shape.Width()) + " × " +
+                    GermanNumber(shape.Height()) + " mm) passt nicht auf die Tafel von " +
                     GermanNumber(options.sheetWidth) + " × " + GermanNumber(options.sheetHeight) +
                     " mm bei " + GermanNumber(options.gap) + " mm Abstand zum Rand.");
 }
@@ -158,14 +213,17 @@ double Nesting::SheetUse(const NestOptions& options) const {
 }
 
 Nesting NestParts(const std::vector<NestPart>& parts, const NestOptions& options,
-                  const std::string& fileName) {
+                  const std::string& fileName, std::stop_token stop) {
   std::vector<std::vector<Shape>> shapes(parts.size());
   std::vector<double> areas(parts.size());
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    shapes[i].push_back(MakeShape(parts[i].shape, false, options.gap));
+    if (stop.stop_requested())
+      throw AbortError();
+    const geo::Paths halo = HaloOf(parts[i].shape, options.gap);
+    shapes[i].emplace_back(parts[i].shape, halo, false);
     RequireFits(parts[i], shapes[i].front(), options, fileName);
     if (options.mayTurn)
-      shapes[i].push_back(MakeShape(parts[i].shape, true, options.gap));
+      shapes[i].emplace_back(parts[i].shape, halo, true);
     areas[i] = geo::Area(parts[i].shape);
   }
   std::vector<std::size_t> order(parts.size());
@@ -177,13 +235,15 @@ Nesting NestParts(const std::vector<NestPart>& parts, const NestOptions& options
   nesting.placements.resize(parts.size());
   Packer packer(options);
   for (std::size_t i : order) {
+    if (stop.stop_requested())
+      throw AbortError();
     std::vector<const Shape*> choices;
     for (const Shape& shape : shapes[i])
       choices.push_back(&shape);
-    const Spot spot = packer.Place(choices);
+    const Spot spot = packer.Place(choices, areas[i], parts[i], fileName);
     const Placed& p = spot.placed;
-    nesting.placements[i] = {spot.sheet, p.shape->turned,
-                             p.shape->toBox.Then(geo::Transform::Translation(p.X(), p.y))};
+    nesting.placements[i] = {spot.sheet, p.shape->Turned(),
+                             p.shape->ToBox().Then(geo::Transform::Translation(p.x, p.y))};
     nesting.partArea += areas[i];
   }
   nesting.sheets = packer.SheetCount();

@@ -6,19 +6,23 @@
 // The packer is a plain bottom-left fill. Parts go in by falling area (the
 // large ones first, so that small ones fill what is left); each part is
 // tried on the sheets in order (first fit), in each allowed orientation, at
-// x positions every kGridStep mm and where it touches or lines up with a
-// part already there. At each x the part is dropped from above until it
-// rests on the sheet's lower edge or on a part below (its outline, not its
-// box: a rib turned by 180 degrees settles into the hollow of the one under
-// it). The lowest resting place wins, then the leftmost. Parts keep apart by
-// resting on halos: their outlines grown by half the gap with round corners,
-// so two halos that touch hold their parts the gap apart. A halo rests on
-// another column by column (half a millimetre wide, each holding the
-// halo's extremes over its width), which never lets parts come closer and
-// costs at most a fraction of a millimetre where a steep edge crosses a
-// column.
+// x positions every kGridStep mm, where it touches or lines up with a part
+// already there, and flush with the sheet's margins. At each x the part is
+// dropped from above until it rests on the sheet's lower edge or on a part
+// below (its outline, not its box: a rib turned by 180 degrees settles into
+// the hollow of the one under it). The lowest resting place wins, then the
+// leftmost. Parts keep apart by resting on halos: their outlines grown by
+// half the gap with round corners, so two halos that touch hold their parts
+// the gap apart. A halo rests on another column by column (half a
+// millimetre wide, each holding the halo's extremes over its width), which
+// never lets parts come closer and costs at most a fraction of a millimetre
+// where a steep edge crosses a column. Each sheet keeps the highest halo of
+// each column, so that a part is dropped onto the sheet at once rather than
+// onto each part on it, and a sheet with less free area than the part is
+// passed over: the time grows with the parts, not with their square.
 #include "geometry/Geometry.h"
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -55,9 +59,9 @@ struct Nesting {
 };
 
 // Raises RibSetError naming fileName, the sheet key and the part when a part
-// fits no sheet.
+// fits no sheet; AbortError once stop is requested.
 Nesting NestParts(const std::vector<NestPart>& parts, const NestOptions& options,
-                  const std::string& fileName);
+                  const std::string& fileName, std::stop_token stop = {});
 
 // Total part area / sheet area, rounded up: no packer can use fewer sheets.
 int SheetLowerBound(double partArea, const NestOptions& options);

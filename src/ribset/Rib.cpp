@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace velkori::ribset {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr double kMarkGap = 5;             // marks stop this short of the edge point
 constexpr double kMarkArm = 10;            // and reach this far
 constexpr double kOffsetTolerance = 0.001; // mm
+constexpr double kSliverArea = 1e-4;       // mm²
+constexpr double kHairline = 1e-4;         // mm
 
 std::string RibName(const std::string& fileName, int number) {
   return fileName + ": Rippe " + std::to_string(number);
@@ -83,9 +87,123 @@ geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
   return geo::Difference(top > 0 && bottom > 0 ? lean : outline, bands);
 }
 
+double SparFront(const Rib& rib, const Spar& spar) {
+  return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
+}
+
+// One end of a planked stretch at this rib: where it lies (% of the chord,
+// for order and messages) and the half planes behind and ahead of its step,
+// square to the chord line at a percentage, along the wall at a spar.
+struct StepAt {
+  double percent = 0;
+  geo::Polygon behind;
+  geo::Polygon ahead;
+};
+
+StepAt StepOf(const StretchEnd& end, bool start, const Rib& rib, const std::vector<Spar>& spars,
+              const geo::Transform& turn, double reach) {
+  if (end.spar == 0) {
+    const double x = end.percent / 100 * rib.chord;
+    return {end.percent, turn.Apply(geo::RectanglePolygon(x, -reach, x + 2 * reach, reach)),
+            turn.Apply(geo::RectanglePolygon(x - 2 * reach, -reach, x, reach))};
+  }
+  const Spar& spar = *SparNamed(spars, end.spar); // checked with the file
+  const double wall = SparFront(rib, spar) + (start ? 0 : spar.width);
+  return {(wall - rib.leadingEdge.x) / rib.chord * 100,
+          geo::RectanglePolygon(wall, -reach, wall + 2 * reach, reach),
+          geo::RectanglePolygon(wall - 2 * reach, -reach, wall, reach)};
+}
+
+// A stretch of one side and how far inside the outline the cut runs there.
+struct Band {
+  geo::Polygons slab; // between its steps
+  double thickness = 0;
+};
+
+std::string StretchName(const Stretch& s) {
+  return StretchesText({s});
+}
+
+// The bands of one side, front to back: the planked stretches and, between
+// them, the cap strips. Raises RibSetError naming the key and the rib for
+// a stretch that ends ahead of its start or overlaps the next one here.
+std::vector<Band> BandsOfSide(const std::vector<Stretch>& stretches, double planking, double cap,
+                              const Rib& rib, const std::vector<Spar>& spars,
+                              const geo::Transform& turn, double reach, const std::string& who) {
+  struct Resolved {
+    Stretch stretch;
+    StepAt from, to;
+  };
+  std::vector<Resolved> steps;
+  for (const Stretch& s : stretches) {
+    steps.push_back({s, StepOf(s.from, true, rib, spars, turn, reach),
+                     StepOf(s.to, false, rib, spars, turn, reach)});
+    if (!(steps.back().to.percent > steps.back().from.percent))
+      throw RibSetError(who + ": der Bereich " + StretchName(s) +
+                        " endet nicht hinter seinem Anfang.");
+  }
+  std::sort(steps.begin(), steps.end(),
+            [](const Resolved& a, const Resolved& b) { return a.from.percent < b.from.percent; });
+  std::vector<Band> bands;
+  const auto add = [&bands](geo::Polygons slab, double thickness) {
+    if (thickness > 0 && !slab.empty())
+      bands.push_back({std::move(slab), thickness});
+  };
+  const geo::Polygon whole = geo::RectanglePolygon(-reach, -reach, reach, reach);
+  geo::Polygon behindLast = whole;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (i > 0 && steps[i].from.percent < steps[i - 1].to.percent)
+      throw RibSetError(who + ": die Bereiche " + StretchName(steps[i - 1].stretch) + " und " +
+                        StretchName(steps[i].stretch) + " überschneiden sich.");
+    add(geo::Intersection({behindLast}, {steps[i].from.ahead}), cap);
+    add(geo::Intersection({steps[i].from.behind}, {steps[i].to.ahead}), planking);
+    behindLast = steps[i].to.behind;
+  }
+  add(geo::Intersection({behindLast}, {whole}), cap);
+  return bands;
+}
+
+// One side's bands: its stretches, or the whole chord planked when the file
+// names none for it.
+std::vector<Band> SideBands(const RibSetDesign& design, bool top, const Rib& rib,
+                            const geo::Transform& turn, double reach, const std::string& fileName) {
+  const Stretches& stretches = top ? design.plankedTop : design.plankedBottom;
+  const double planking = top ? design.plankTop : design.plankBottom;
+  if (!stretches) {
+    if (planking <= 0)
+      return {};
+    return {{{geo::RectanglePolygon(-reach, -reach, reach, reach)}, planking}};
+  }
+  const std::string who =
+      RibName(fileName, rib.number) + ": [Rippensatz] " + (top ? "BeplanktOben" : "BeplanktUnten");
+  return BandsOfSide(*stretches, planking, top ? design.capTop : design.capBottom, rib,
+                     design.spars, turn, reach, who);
+}
+
+// The cut contour with planking only on the stretches given: a band of
+// each stretch's thickness along its surface, cut square at its steps.
+geo::Polygons PlankedStretches(const geo::Polygons& lean, const std::vector<Band>& top,
+                               const std::vector<Band>& bottom, const SurfacePaths& surfaces) {
+  geo::Polygons cuts;
+  const auto band = [&cuts](const geo::Path& surface, const Band& b) {
+    for (geo::Polygon& p : geo::Intersection(geo::OffsetOpenPath(surface, b.thickness), b.slab))
+      cuts.push_back(std::move(p));
+  };
+  for (const Band& b : top)
+    band(surfaces.upper, b);
+  for (const Band& b : bottom)
+    band(surfaces.lower, b);
+  // Bands meeting at a step leave hairline spikes of a few nanometres
+  // where their clipped edges round differently; written with four
+  // decimals they would cross. An opening far below any cut's width
+  // takes them off and keeps every corner (miter joins).
+  const geo::OffsetOptions sharp{geo::JoinType::Miter, 100, 0.001};
+  return geo::Offset(geo::Offset(geo::Difference(lean, cuts), -kHairline, sharp), kHairline, sharp);
+}
+
 // Parts of the inner line at one thickness on its own side of the mean line.
 void AddInnerLines(geo::Paths& lines, const geo::Polygons& outline, const geo::Path& meanLine,
-                   double thickness, bool top, double reach) {
+                   double thickness, bool top, double reach, const geo::Polygons* slab = nullptr) {
   if (thickness <= 0)
     return;
   geo::Paths rings;
@@ -94,7 +212,9 @@ void AddInnerLines(geo::Paths& lines, const geo::Polygons& outline, const geo::P
     ring.push_back(ring.front()); // as an open path, closed by its last point
     rings.push_back(ring);
   }
-  for (geo::Path& part : geo::ClipOpenPaths(rings, {SideOf(meanLine, top, reach)}, true))
+  const geo::Polygons side{SideOf(meanLine, top, reach)};
+  for (geo::Path& part :
+       geo::ClipOpenPaths(rings, slab ? geo::Intersection(side, *slab) : side, true))
     lines.push_back(std::move(part));
 }
 
@@ -121,11 +241,56 @@ geo::Polygons CutEdgeStock(const geo::Polygons& cut, const Rib& rib, const RibSe
   return kept;
 }
 
+// The rearmost x (in the chord frame) at which the contour is at least
+// `least` thick, scanning forward from the tail; the thickness is straight
+// between two points' x, so the crossing is found exactly between them.
+// Nothing when the rib is thinner everywhere.
+std::optional<double> ThickEnoughFrom(const geo::Polygons& contour, double least) {
+  std::vector<double> xs;
+  for (const geo::Polygon& polygon : contour)
+    for (geo::Point p : polygon.outer)
+      xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end(), std::greater<>());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  double behindX = 0, behindThickness = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    double top = 0, bottom = 0;
+    VerticalExtent(contour, xs[i], top, bottom);
+    const double thickness = top - bottom;
+    if (thickness >= least)
+      return i == 0 ? xs[i]
+                    : behindX + (xs[i] - behindX) * (least - behindThickness) /
+                                    (thickness - behindThickness);
+    behindX = xs[i];
+    behindThickness = thickness;
+  }
+  return std::nullopt;
+}
+
+// A tail thinner than Mindestdicke chars under the laser and breaks off on
+// the bench: the rib ends square to its chord line where it is that thick.
+geo::Polygons CutThinTail(const geo::Polygons& cut, const Rib& rib, double least,
+                          const geo::Transform& turn, double reach, const std::string& fileName) {
+  if (least <= 0)
+    return cut;
+  const geo::Transform back =
+      geo::Transform::Rotation(-rib.washout * std::numbers::pi / 180, rib.pivot);
+  geo::Polygons unturned;
+  for (const geo::Polygon& polygon : cut)
+    unturned.push_back({back.Apply(polygon.outer), {}});
+  const std::optional<double> end = ThickEnoughFrom(unturned, least);
+  if (!end)
+    throw RibSetError(RibName(fileName, rib.number) + ": [Endleiste] Mindestdicke (" +
+                      GermanNumber(least, 2) + " mm) ist dicker als die ganze Rippe.");
+  const geo::Polygon kept = geo::RectanglePolygon(-reach, -reach, *end, reach);
+  return geo::Intersection(cut, {turn.Apply(kept)});
+}
+
 geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
                        std::size_t index, double reach, const std::string& fileName) {
   const std::string who =
       RibName(fileName, rib.number) + ": Holm " + std::to_string(SparNumber(spar, index));
-  const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
+  const double front = SparFront(rib, spar);
   const double back = front + spar.width;
   double topFront = 0, bottomFront = 0, topBack = 0, bottomBack = 0;
   if (!VerticalExtent(cut, front, topFront, bottomFront) ||
@@ -183,6 +348,10 @@ std::string RibLabel(int number, double chord, double station) {
          GermanNumber(station) + " mm";
 }
 
+std::string TemplateLabel(const Rib& rib) {
+  return rib.copies > 1 ? std::to_string(rib.copies) + "× " + rib.label : rib.label;
+}
+
 bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom) {
   bool found = false;
   const auto visit = [&](const geo::Path& ring) {
@@ -215,6 +384,7 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   rib.washout = design.washout * rib.t;
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);
+  rib.copies = design.copies;
 
   const Section section = Blend(root, tip, rib.t);
   // Positive washout turns counter-clockwise: the nose, ahead of the pivot, goes down.
@@ -236,15 +406,35 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   const geo::Polygons lean =
       geo::Union({geo::Polygon{geo::Simplify(rib.outline, kOffsetTolerance, true), {}}});
   const SurfacePaths surfaces = SurfacesOf(section, rib.chord, turn);
-  geo::Polygons cut = Planked(outline, lean, surfaces, design.plankTop, design.plankBottom);
+  geo::Polygons cut;
+  if (design.plankedTop || design.plankedBottom) {
+    const std::vector<Band> top = SideBands(design, true, rib, turn, reach, fileName);
+    const std::vector<Band> bottom = SideBands(design, false, rib, turn, reach, fileName);
+    cut = PlankedStretches(lean, top, bottom, surfaces);
+    // Cap strips thicker than the planking can eat through a thin rib
+    // ahead of a planked stretch, leaving a loose piece behind it.
+    // Where the bands of both sides meet at the nose, the polygon library
+    // can leave a sliver of no area: nothing a cutter could follow.
+    std::erase_if(cut, [](const geo::Polygon& p) { return geo::Area(p) < kSliverArea; });
+    if (cut.size() > 1)
+      throw RibSetError(RibName(fileName, number) +
+                        ": Beplankung und Aufleimer schneiden die Rippe durch.");
+    for (const Band& b : top)
+      AddInnerLines(rib.lines, lean, meanLine, b.thickness, true, reach, &b.slab);
+    for (const Band& b : bottom)
+      AddInnerLines(rib.lines, lean, meanLine, b.thickness, false, reach, &b.slab);
+  } else {
+    cut = Planked(outline, lean, surfaces, design.plankTop, design.plankBottom);
+    AddInnerLines(rib.lines, lean, meanLine, design.plankTop, true, reach);
+    AddInnerLines(rib.lines, lean, meanLine, design.plankBottom, false, reach);
+  }
   if (cut.empty())
     throw RibSetError(RibName(fileName, number) +
                       ": die Beplankung lässt nichts von der Rippe übrig.");
-  AddInnerLines(rib.lines, lean, meanLine, design.plankTop, true, reach);
-  AddInnerLines(rib.lines, lean, meanLine, design.plankBottom, false, reach);
   AddMarks(rib.lines, rib.leadingEdge, -1);
   AddMarks(rib.lines, rib.trailingEdge, +1);
 
+  cut = CutThinTail(cut, rib, design.minTailThickness, turn, reach, fileName);
   cut = CutEdgeStock(cut, rib, design, reach, fileName);
   for (std::size_t i = 0; i < design.spars.size(); ++i)
     cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);

@@ -28,7 +28,8 @@ struct Rib {
   geo::Path outline;
   // Inner lines at the planking and the marks at the edges: open paths.
   geo::Paths lines;
-  std::string label; // "Rippe 3 · 183,3 mm · Station 100 mm"
+  std::string label; // "Rippe 3 · 183,3 mm · Station 100 mm", on each piece cut
+  int copies = 1;    // pieces cut of it ([Rippensatz] Anzahl)
 };
 
 // The ribs of the set from the two sections (brought to common points).
@@ -44,6 +45,10 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
 
 // The label of a rib, German numbers with one decimal at most.
 std::string RibLabel(int number, double chord, double station);
+
+// The label of the rib's one template, which stands for all its pieces:
+// "2× Rippe 3 · ..." when two are cut.
+std::string TemplateLabel(const Rib& rib);
 
 // Highest and lowest y where the contour meets the vertical line at x;
 // false when it misses the line.

@@ -61,6 +61,14 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   return spar;
 }
 
+int ReadCopies(const Reader& in) {
+  const auto text = in.Text(kMain, "Anzahl");
+  int copies = 1;
+  if (text && (!StrToIntChecked(*text, copies) || text->find('$') != std::string::npos))
+    throw RibSetError(in.Where(kMain, "Anzahl") + ": „" + *text + "“ ist keine ganze Zahl.");
+  return copies;
+}
+
 void CheckStations(const RibSetDesign& design, const std::string& fileName) {
   const std::string where = "[Rippensatz] Stationen";
   const std::vector<double>& s = design.stations;
@@ -98,6 +106,14 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungUnten", design.plankBottom, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] AufleimerOben", design.capTop, kMaxThickness);
+  RequireNotNegative(fileName, "[Rippensatz] AufleimerUnten", design.capBottom, kMaxThickness);
+  if (design.plankedTop)
+    CheckStretches(*design.plankedTop, true, design.spars,
+                   fileName + ": [Rippensatz] BeplanktOben");
+  if (design.plankedBottom)
+    CheckStretches(*design.plankedBottom, false, design.spars,
+                   fileName + ": [Rippensatz] BeplanktUnten");
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const std::string section = "[Holm" + std::to_string(SparNumber(design.spars[i], i)) + "] ";
     RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
@@ -107,6 +123,11 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   }
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
+  RequireNotNegative(fileName, "[Endleiste] Mindestdicke", design.minTailThickness, kMaxThickness);
+  if (design.copies < 1 || design.copies > kMaxCopies)
+    Refuse(fileName, "[Rippensatz] Anzahl",
+           "muss zwischen 1 und " + std::to_string(kMaxCopies) +
+               " liegen (steht: " + std::to_string(design.copies) + ").");
   CheckLaserSettings(design.laser, fileName);
 }
 
@@ -141,8 +162,16 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
   for (const auto& [number, section] : SparSections(in))
     design.spars.push_back(ReadSpar(in, section, number));
+  if (const auto top = in.Text(kMain, "BeplanktOben"))
+    design.plankedTop = ParseStretches(in, kMain, "BeplanktOben", *top);
+  if (const auto bottom = in.Text(kMain, "BeplanktUnten"))
+    design.plankedBottom = ParseStretches(in, kMain, "BeplanktUnten", *bottom);
+  design.capTop = in.Number(kMain, "AufleimerOben", 0);
+  design.capBottom = in.Number(kMain, "AufleimerUnten", 0);
   design.noseStock = in.Number("Nasenleiste", "Breite", 0);
   design.tailStock = in.Number("Endleiste", "Breite", 0);
+  design.minTailThickness = in.Number("Endleiste", "Mindestdicke", 0);
+  design.copies = ReadCopies(in);
   design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
@@ -186,6 +215,16 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);
   number("BeplankungUnten", design.plankBottom);
+  if (design.plankedTop)
+    lines.push_back("BeplanktOben=" + StretchesText(*design.plankedTop));
+  if (design.plankedBottom)
+    lines.push_back("BeplanktUnten=" + StretchesText(*design.plankedBottom));
+  if (design.capTop != 0)
+    number("AufleimerOben", design.capTop);
+  if (design.capBottom != 0)
+    number("AufleimerUnten", design.capBottom);
+  if (design.copies != 1)
+    lines.push_back("Anzahl=" + std::to_string(design.copies));
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
     lines.push_back("");
@@ -200,6 +239,8 @@ std::string RibSetText(const RibSetDesign& design) {
   number("Breite", design.noseStock);
   lines.insert(lines.end(), {"", "[Endleiste]"});
   number("Breite", design.tailStock);
+  if (design.minTailThickness != 0)
+    number("Mindestdicke", design.minTailThickness);
   lines.push_back("");
   for (const std::string& line : LaserLines(design.laser))
     lines.push_back(line);

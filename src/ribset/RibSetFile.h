@@ -4,6 +4,7 @@
 // spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
 #include "ribset/LaserSettings.h"
+#include "ribset/Planking.h"
 
 #include <string>
 #include <vector>
@@ -35,13 +36,20 @@ struct RibSetDesign {
   double pivot = 25;            // Drehpunkt, % of the local chord
   double plankTop = 0;          // BeplankungOben
   double plankBottom = 0;       // BeplankungUnten
+  Stretches plankedTop;         // BeplanktOben; missing: the whole chord
+  Stretches plankedBottom;      // BeplanktUnten
+  double capTop = 0;            // AufleimerOben: cap strips where the top is not planked
+  double capBottom = 0;         // AufleimerUnten
   std::vector<Spar> spars;      // [Holm1], [Holm2], ...
   double noseStock = 0;         // [Nasenleiste] Breite
   double tailStock = 0;         // [Endleiste] Breite
+  double minTailThickness = 0;  // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
+  int copies = 1;               // Anzahl: each part cut this many times (2: left and right)
   LaserSettings laser;          // [Laser], [Erleichterung]
 };
 
 constexpr int kMaxRibs = 500;
+constexpr int kMaxCopies = 20; // Anzahl: more is a typo, not a fleet of wings
 // Sizes no model wing reaches. Beyond them a rib would only take time and
 // memory, and leave the integer range the polygon library works in.
 constexpr double kMaxChord = 10000;        // mm: chords, sweep, spars, edge stock

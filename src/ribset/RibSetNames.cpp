@@ -17,10 +17,11 @@ const std::vector<KnownSection>& Known() {
   static const std::vector<KnownSection> known{
       {"Rippensatz",
        {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
-        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten"}},
+        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
+        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
-      {"Endleiste", {"Breite"}},
+      {"Endleiste", {"Breite", "Mindestdicke"}},
       {"Laser", {"Schnittbreite", "Tafelbreite", "Tafelhoehe", "Abstand", "Drehen"}},
       {"Erleichterung", {"Anzahl", "Steg"}},
   };

@@ -11,6 +11,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/ExactNumberBox.h"
 #include "ui/LaserGroup.h"
+#include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
@@ -375,11 +376,18 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();
+  design.plankedTop = filled_.plankedTop;
+  design.plankedBottom = filled_.plankedBottom;
+  design.capTop = filled_.capTop;
+  design.capBottom = filled_.capBottom;
+  design.copies = filled_.copies;
+  design.minTailThickness = filled_.minTailThickness;
   return design;
 }
 
 void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
+  filled_ = design;
   velkori::ShowBytes(RootProfile, design.rootProfile);
   velkori::ShowBytes(TipProfile, design.tipProfile);
   RootChord->setValue(design.rootChord);
@@ -566,11 +574,18 @@ void TRibSetDialog::SaveFile(const std::string& path) {
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
-  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  const std::string title = std::filesystem::path(PathForNames()).filename();
-  const velkori::vec::ExportSummary summary = velkori::vec::ExportRibSet(
-      set, path, title, {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()});
-  Laser->ShowReport(velkori::vec::SummaryLines(summary, set.design.laser));
+  const rs::RibSetDesign design = Design();
+  const std::string names = PathForNames();
+  const std::string title = std::filesystem::path(names).filename();
+  // Hundreds of ribs take seconds to nest and write: off the window's thread.
+  velkori::vec::ExportSummary summary;
+  velkori::RunOffWindow(
+      this, QStringLiteral("Die Rippen werden exportiert …"), [&](std::stop_token stop) {
+        summary = velkori::vec::ExportRibSet(
+            rs::BuildRibSet(design, names), path, title,
+            {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()}, stop);
+      });
+  Laser->ShowReport(velkori::vec::SummaryLines(summary, design.laser));
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
@@ -581,9 +596,19 @@ void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
 void TRibSetDialog::PrintClick() {
   if (!print_)
     return;
-  const rs::RibSet set = rs::BuildRibSet(Design(), PathForNames());
-  const std::filesystem::path path(PathForNames());
-  print_(this, set, path.parent_path(), path.filename());
+  const rs::RibSetDesign design = Design();
+  const std::string names = PathForNames();
+  // The ribs are built off the window's thread; the printer is driven from
+  // it, with the print job's own progress and "Abbrechen".
+  std::optional<rs::RibSet> set;
+  velkori::RunOffWindow(this, QStringLiteral("Die Rippen werden berechnet …"),
+                        [&](std::stop_token stop) {
+                          set = rs::BuildRibSet(design, names);
+                          if (stop.stop_requested())
+                            throw velkori::AbortError();
+                        });
+  const std::filesystem::path path(names);
+  print_(this, *set, path.parent_path(), path.filename());
 }
 
 QFileDialog* TRibSetDialog::MakeFileDialog(const QString& caption, const QStringList& filters,

@@ -144,6 +144,9 @@ private:
   std::string filePath_;
   std::string savedText_; // CurrentText() when last opened, saved or proposed
   bool filling_ = false;  // SetDesign in progress: no previews on the way
+  // The set as last filled in: keys without a field here yet (planked
+  // stretches, cap strips, Anzahl, Mindestdicke) go back into a save.
+  velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   std::string profileError_; // why sections_ is empty after LoadProfiles

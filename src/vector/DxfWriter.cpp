@@ -1,10 +1,8 @@
 #include "vector/VectorWriter.h"
 
-#include "core/TextFile.h"
 #include "vector/StrokeFont.h"
 
 #include <cstdio>
-#include <vector>
 
 // A complete R2000 file (tables, block records, handles, owners, the root
 // dictionary): CAD programs that read only the ENTITIES section of older
@@ -53,24 +51,37 @@ int ColourOf(Layer layer) {
   return 7;
 }
 
+// Group code and value pairs, each line ended with CR LF, straight into the
+// sink; without a sink only the handles are counted.
 class Dxf {
 public:
-  void Pair(int code, const std::string& value) {
-    lines_.push_back(std::to_string(code));
-    lines_.push_back(value);
+  explicit Dxf(ByteSink* sink) : sink_(sink) {}
+  void Pair(int code, std::string_view value) {
+    if (!sink_)
+      return;
+    line_ = std::to_string(code);
+    line_ += "\r\n";
+    line_ += value;
+    line_ += "\r\n";
+    sink_->Append(line_);
   }
   void Pair(int code, int value) { Pair(code, std::to_string(value)); }
-  void Number(int code, double value) { Pair(code, MmNumber(value)); }
+  void Number(int code, double value) {
+    if (sink_)
+      Pair(code, MmNumber(value));
+  }
   unsigned NewHandle() { return next_++; }
   void Handle(unsigned handle, unsigned owner) {
+    if (!sink_)
+      return;
     Pair(5, Hex(handle));
     Pair(330, Hex(owner));
   }
   unsigned NextHandle() const { return next_; }
-  std::vector<std::string>& Lines() { return lines_; }
 
 private:
-  std::vector<std::string> lines_;
+  ByteSink* sink_;
+  std::string line_;
   unsigned next_ = 0x20;
 };
 
@@ -261,41 +272,52 @@ void Objects(Dxf& d, const Handles& h) {
   d.Pair(0, "ENDSEC");
 }
 
-} // namespace
+void Header(Dxf& d, unsigned nextHandle) {
+  d.Pair(0, "SECTION");
+  d.Pair(2, "HEADER");
+  d.Pair(9, "$ACADVER");
+  d.Pair(1, "AC1015");
+  d.Pair(9, "$DWGCODEPAGE");
+  d.Pair(3, "ANSI_1252");
+  d.Pair(9, "$HANDSEED");
+  d.Pair(5, Hex(nextHandle));
+  d.Pair(9, "$INSUNITS");
+  d.Pair(70, 4);
+  d.Pair(9, "$MEASUREMENT");
+  d.Pair(70, 1);
+  d.Pair(0, "ENDSEC");
+}
 
-std::string DxfWriter::Write(const Drawing& drawing) const {
-  Dxf body;
+Handles FixedHandles(Dxf& d) {
   Handles h{};
   unsigned* fixed[] = {&h.vportTable,       &h.ltypeTable, &h.layerTable, &h.styleTable,
                        &h.viewTable,        &h.ucsTable,   &h.appidTable, &h.dimstyleTable,
                        &h.blockRecordTable, &h.modelSpace, &h.paperSpace, &h.rootDictionary,
                        &h.groupDictionary};
   for (unsigned* handle : fixed)
-    *handle = body.NewHandle();
-  Tables(body, h);
-  Blocks(body, h);
-  Entities(body, h, drawing);
-  Objects(body, h);
+    *handle = d.NewHandle();
+  return h;
+}
 
-  // The header names the next free handle, known only now.
-  Dxf header;
-  header.Pair(0, "SECTION");
-  header.Pair(2, "HEADER");
-  header.Pair(9, "$ACADVER");
-  header.Pair(1, "AC1015");
-  header.Pair(9, "$DWGCODEPAGE");
-  header.Pair(3, "ANSI_1252");
-  header.Pair(9, "$HANDSEED");
-  header.Pair(5, Hex(body.NextHandle()));
-  header.Pair(9, "$INSUNITS");
-  header.Pair(70, 4);
-  header.Pair(9, "$MEASUREMENT");
-  header.Pair(70, 1);
-  header.Pair(0, "ENDSEC");
-  std::vector<std::string> lines = header.Lines();
-  lines.insert(lines.end(), body.Lines().begin(), body.Lines().end());
-  lines.insert(lines.end(), {"0", "EOF"});
-  return JoinLinesCrLf(lines);
+} // namespace
+
+void DxfWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
+  // The header names the next free handle: a pass that only counts them
+  // (every entity takes one) finds it before the first byte is written.
+  Dxf count(nullptr);
+  const Handles counted = FixedHandles(count);
+  Tables(count, counted);
+  Blocks(count, counted);
+  Entities(count, counted, drawing);
+
+  Dxf d(&sink);
+  Header(d, count.NextHandle());
+  const Handles h = FixedHandles(d);
+  Tables(d, h);
+  Blocks(d, h);
+  Entities(d, h, drawing);
+  Objects(d, h);
+  d.Pair(0, "EOF");
 }
 
 } // namespace velkori::vec

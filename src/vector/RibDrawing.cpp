@@ -37,8 +37,10 @@ Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
   for (const geo::Path& line : rib.lines)
     drawing.lines.push_back({Layer::Linien, line, false});
   const geo::Box box = drawing.Bounds();
-  drawing.texts.push_back(
-      {Layer::Beschriftung, {box.minX, box.minY - 2 - kLabelHeight}, kLabelHeight, rib.label});
+  drawing.texts.push_back({Layer::Beschriftung,
+                           {box.minX, box.minY - 2 - kLabelHeight},
+                           kLabelHeight,
+                           ribset::TemplateLabel(rib)});
   return drawing;
 }
 
@@ -90,7 +92,7 @@ std::vector<std::string> SheetFileNames(const std::string& outputPath, int sheet
   return names;
 }
 
-ExportLayout LayOutForExport(const ribset::RibSet& set) {
+ExportLayout LayOutForExport(const ribset::RibSet& set, std::stop_token stop) {
   const ribset::LaserSettings& laser = set.design.laser;
   ExportLayout layout;
   layout.summary.notes = set.notes;
@@ -100,8 +102,8 @@ ExportLayout LayOutForExport(const ribset::RibSet& set) {
   }
   const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap, laser.mayTurn};
   const std::vector<ribset::NestPart> parts = NestPartsOf(set);
-  const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName);
-  layout.drawings = LayOutSheets(set, parts, nesting, layout.summary.notes);
+  const ribset::Nesting nesting = ribset::NestParts(parts, options, set.fileName, stop);
+  layout.drawings = LayOutSheets(set, parts, nesting, layout.summary.notes, stop);
   layout.summary.sheets = nesting.sheets;
   layout.summary.sheetUse = nesting.SheetUse(options);
   layout.summary.sheetLowerBound = ribset::SheetLowerBound(nesting.partArea, options);

@@ -4,6 +4,7 @@
 #include "ribset/RibSet.h"
 #include "vector/Drawing.h"
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,13 @@ struct ExportSummary {
 
 // The drawings an export writes: one a sheet with a sheet size, else the
 // ribs laid out in order as one; and what to tell of it. Raises when the
-// set does not nest (a rib larger than the sheet).
+// set does not nest (a rib larger than the sheet), AbortError once stop is
+// requested.
 struct ExportLayout {
   std::vector<Drawing> drawings;
   ExportSummary summary; // without files
 };
-ExportLayout LayOutForExport(const ribset::RibSet& set);
+ExportLayout LayOutForExport(const ribset::RibSet& set, std::stop_token stop = {});
 
 // The German lines telling it: "2 Tafeln 600 × 100 mm, Ausnutzung 53,6 %",
 // the notes and the sheet files left over.

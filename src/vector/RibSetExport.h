@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace velkori::vec {
@@ -33,9 +34,13 @@ bool IsPdfName(const std::string& fileName);
 // the ribs in order, or with a sheet size nested on sheets (SVG and DXF one
 // file a sheet, PDF one page a sheet). title names the PDF's job. Every file
 // is complete before the first replaces its target, and nothing is written
-// when the set does not nest. The summary carries the same notes whatever the
-// type. Raises AppError with a German message for another type.
+// when the set does not nest, nor when stop is requested before the files
+// are complete (AbortError). SVG and DXF are written straight into their
+// temporaries, never held whole in memory. The summary carries the same
+// notes whatever the type. Raises AppError with a German message for
+// another type.
 ExportSummary ExportRibSet(const ribset::RibSet& set, const std::string& outputPath,
-                           const std::string& title = {}, const PdfOutput& pdf = {});
+                           const std::string& title = {}, const PdfOutput& pdf = {},
+                           std::stop_token stop = {});
 
 } // namespace velkori::vec

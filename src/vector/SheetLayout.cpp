@@ -1,5 +1,6 @@
 #include "vector/SheetLayout.h"
 
+#include "core/Errors.h"
 #include "geometry/Clip.h"
 #include "ribset/Kerf.h"
 #include "vector/LabelRoom.h"
@@ -81,26 +82,35 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& ri
 
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
   std::vector<ribset::NestPart> parts;
-  for (const ribset::Rib& rib : set.ribs)
-    parts.push_back(
-        {"Rippe " + std::to_string(rib.number), ribset::KerfPath(rib.cut, set.design.laser.kerf)});
+  for (const ribset::Rib& rib : set.ribs) {
+    const geo::Polygons shape = ribset::KerfPath(rib.cut, set.design.laser.kerf);
+    for (int copy = 0; copy < set.design.copies; ++copy)
+      parts.push_back({"Rippe " + std::to_string(rib.number), shape});
+  }
   return parts;
 }
 
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting, std::vector<std::string>& notes) {
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes,
+                                  std::stop_token stop) {
   const ribset::LaserSettings& laser = set.design.laser;
   std::vector<Drawing> sheets(static_cast<std::size_t>(nesting.sheets));
   for (Drawing& sheet : sheets)
     sheet.lines.push_back({Layer::Tafel,
                            geo::RectanglePolygon(0, 0, laser.sheetWidth, laser.sheetHeight).outer,
                            true});
-  for (std::size_t i = 0; i < set.ribs.size(); ++i) {
+  // The parts come rib by rib, each rib's copies together (NestPartsOf).
+  const auto copies = static_cast<std::size_t>(set.design.copies);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (stop.stop_requested())
+      throw AbortError(); // the labels take as long as the nesting
+    const ribset::Rib& rib = set.ribs[i / copies];
     const ribset::Placement& placement = nesting.placements[i];
-    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], set.ribs[i], parts[i].shape,
-                placement, laser.gap))
-      notes.push_back("Rippe " + std::to_string(set.ribs[i].number) +
+    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], rib, parts[i].shape, placement,
+                laser.gap) &&
+        i % copies == 0)
+      notes.push_back("Rippe " + std::to_string(rib.number) +
                       ": die Beschriftung passt nicht in die Rippe.");
   }
   return sheets;

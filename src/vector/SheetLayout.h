@@ -11,6 +11,7 @@
 #include "vector/Drawing.h"
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,16 @@ constexpr double kOnCut = 0.05;
 // the number fits.
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib);
 
-// The ribs' kerf paths as the nester takes them.
+// The ribs' kerf paths as the nester takes them, each rib Anzahl times in a
+// row (the left and right wing's rib side by side).
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
 
 // One drawing per sheet, from the parts the nesting placed. A rib too
 // small for even its number goes without a label and a line in notes.
+// Raises AbortError once stop is requested.
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,
-                                  const ribset::Nesting& nesting, std::vector<std::string>& notes);
+                                  const ribset::Nesting& nesting, std::vector<std::string>& notes,
+                                  std::stop_token stop = {});
 
 } // namespace velkori::vec

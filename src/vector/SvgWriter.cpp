@@ -36,7 +36,7 @@ std::string StyleOf(Layer layer) {
 
 } // namespace
 
-std::string SvgWriter::Write(const Drawing& drawing) const {
+void SvgWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
   geo::Box box = drawing.Bounds();
   if (box.empty)
     box.Add(geo::Point{0, 0});
@@ -82,7 +82,7 @@ std::string SvgWriter::Write(const Drawing& drawing) const {
     out += "</g>\n";
   }
   out += "</svg>\n";
-  return out;
+  sink.Append(out);
 }
 
 } // namespace velkori::vec

@@ -40,8 +40,14 @@ std::unique_ptr<VectorWriter> WriterFor(const std::string& fileName) {
   return nullptr;
 }
 
+std::string VectorWriter::Write(const Drawing& drawing) const {
+  StringSink sink;
+  WriteTo(drawing, sink);
+  return std::move(sink.Text());
+}
+
 void WriteDrawing(const std::string& fileName, const Drawing& drawing, const VectorWriter& writer) {
-  WriteFileAtomically(fileName, writer.Write(drawing));
+  WriteFileAtomically(fileName, [&](ByteSink& sink) { writer.WriteTo(drawing, sink); });
 }
 
 } // namespace velkori::vec

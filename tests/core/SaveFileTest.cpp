@@ -586,3 +586,47 @@ TEST(FileSetSave, NextExportRemovesTemporariesOfEverySheetOfAKilledOne) {
   EXPECT_TRUE(others.count(*left.begin()));
   EXPECT_EQ(dir.Read("satz.svg"), "one sheet, unnumbered");
 }
+
+TEST(FileSetSave, BytesMadeIntoTheTemporaryReplaceWholeOrNotAtAll) {
+  test::TempDir dir;
+  const std::string path = dir.Write("sheet.dxf", "old");
+  const auto pieces = [](ByteSink& sink) {
+    for (int i = 0; i < 100000; ++i)
+      sink.Append("0123456789\r\n"); // many pieces, more than one buffer's worth
+  };
+  WriteFileAtomically(path, pieces);
+  StringSink expected;
+  pieces(expected);
+  EXPECT_EQ(dir.Read("sheet.dxf"), expected.Text());
+
+  // A maker that fails half-way keeps the old file and leaves no temporary.
+  dir.Write("sheet.dxf", "old");
+  EXPECT_THROW_MSG(WriteFileAtomically(path,
+                                       [](ByteSink& sink) {
+                                         sink.Append(std::string(200000, 'x'));
+                                         throw AppError("abgebrochen");
+                                       }),
+                   AppError, "abgebrochen");
+  EXPECT_EQ(dir.Read("sheet.dxf"), "old");
+  EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}
+
+TEST(FileSetSave, ASaveStoppedHalfWayKeepsTheOldFile) {
+  test::TempDir dir;
+  const std::string path = dir.Write("sheet.dxf", "old");
+  std::stop_source stop;
+  int pieces = 0;
+  EXPECT_THROW(WriteFileAtomically(path,
+                                   [&](ByteSink& sink) {
+                                     StoppableSink stoppable(sink, stop.get_token());
+                                     for (; pieces < 100000; ++pieces) {
+                                       if (pieces == 50000)
+                                         stop.request_stop(); // "Abbrechen" meanwhile
+                                       stoppable.Append("0123456789\r\n");
+                                     }
+                                   }),
+               AbortError);
+  EXPECT_EQ(pieces, 50000);
+  EXPECT_EQ(dir.Read("sheet.dxf"), "old");
+  EXPECT_TRUE(Temporaries(dir.Path()).empty());
+}

@@ -135,3 +135,10 @@ TEST(Nesting, RefusesAPartThatFitsNoSheetNamingItAndTheSheet) {
                    "p.vrs: [Laser] Tafelhoehe: Rippe 1 (200 × 24,3 mm) passt nicht auf die "
                    "Tafel von 600 × 18 mm bei 2 mm Abstand zum Rand.");
 }
+
+TEST(Nesting, StopsWhenAskedToWithoutAResult) {
+  const std::vector<NestPart> parts = KerfedParts(test::NacaRibs(test::NacaPanel(200, 120, 3)), 0);
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_THROW(NestParts(parts, {600, 100, 2, true}, "p.vrs", stop.get_token()), AbortError);
+}

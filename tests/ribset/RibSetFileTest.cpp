@@ -95,6 +95,59 @@ TEST(RibSetFile, WrittenTextReadsBackTheSameWithDotsAndCrLf) {
   EXPECT_EQ(dir.Read("a.vrs"), text);
 }
 
+TEST(RibSetFile, CopiesAndLeastTailThicknessAreWrittenOnlyWhenGiven) {
+  // A file saved without them reads as before and saves as before.
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_EQ(plain.copies, 1);
+  EXPECT_EQ(plain.minTailThickness, 0);
+  const std::string plainText = RibSetText(plain);
+  EXPECT_EQ(plainText.find("\nAnzahl="), plainText.find("\n[Erleichterung]\r\nAnzahl=") + 17)
+      << "only the lightening holes' count";
+  EXPECT_EQ(plainText.find("Mindestdicke"), std::string::npos);
+
+  std::vector<std::string> warnings;
+  const RibSetDesign both = ParseRibSet(
+      With("Rippen=2\nAnzahl=2\n[Endleiste]\nBreite=3\nMindestdicke=0,8"), "s.vrs", &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_EQ(both.copies, 2);
+  EXPECT_EQ(both.minTailThickness, 0.8);
+  const std::string text = RibSetText(both);
+  EXPECT_NE(text.find("Anzahl=2\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[Endleiste]\r\nBreite=3\r\nMindestdicke=0.8\r\n"), std::string::npos);
+  const RibSetDesign back = ParseRibSet(text, "s.vrs");
+  EXPECT_EQ(back.copies, 2);
+  EXPECT_EQ(back.minTailThickness, 0.8);
+}
+
+TEST(RibSetFile, PlankedStretchesAndCapStripsReadAndWrittenBack) {
+  const RibSetDesign design = ParseRibSet(
+      With("Rippen=2\nBeplanktOben=0-holm1  85,5-100\nBeplanktUnten=0-30\nAufleimerOben=2\n"
+           "AufleimerUnten=1,5\n[Holm1]\nBreite=5\nTiefe=4\nAbstandWurzel=40"),
+      "s.vrs");
+  ASSERT_TRUE(design.plankedTop);
+  ASSERT_EQ(design.plankedTop->size(), 2u);
+  EXPECT_EQ((*design.plankedTop)[0].from.percent, 0);
+  EXPECT_EQ((*design.plankedTop)[0].to.spar, 1);
+  EXPECT_EQ((*design.plankedTop)[1].from.percent, 85.5);
+  EXPECT_EQ((*design.plankedTop)[1].to.percent, 100);
+  ASSERT_TRUE(design.plankedBottom);
+  EXPECT_EQ(design.plankedBottom->size(), 1u);
+  EXPECT_EQ(design.capTop, 2);
+  EXPECT_EQ(design.capBottom, 1.5);
+  const std::string text = RibSetText(design);
+  EXPECT_NE(text.find("BeplanktOben=0-Holm1 85.5-100\r\nBeplanktUnten=0-30\r\n"
+                      "AufleimerOben=2\r\nAufleimerUnten=1.5\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(RibSetText(ParseRibSet(text, "s.vrs")), text);
+  // Missing: planked over the whole chord, and nothing written.
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_FALSE(plain.plankedTop);
+  EXPECT_FALSE(plain.plankedBottom);
+  EXPECT_EQ(RibSetText(plain).find("Beplankt"), std::string::npos);
+  EXPECT_EQ(RibSetText(plain).find("Aufleimer"), std::string::npos);
+}
+
 TEST(RibSetFile, StationsEquallySpacedOrAsListed) {
   const RibSetDesign design = ParseRibSet(With("Rippen=13"), "s.vrs");
   const std::vector<double> stations = StationsOf(design);
@@ -158,6 +211,31 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Holm3] Tiefe muss größer als 0 sein (steht: 0)."},
       {"negative edge stock", With("Rippen=2\n[Endleiste]\nBreite=-2"),
        "s.vrs: [Endleiste] Breite darf nicht negativ sein (steht: -2)."},
+      {"planked stretch beyond the chord", With("Rippen=2\nBeplanktOben=0-120"),
+       "s.vrs: [Rippensatz] BeplanktOben: 120 % liegt nicht zwischen 0 und 100 %."},
+      {"planked stretch backwards", With("Rippen=2\nBeplanktUnten=60-30"),
+       "s.vrs: [Rippensatz] BeplanktUnten: der Bereich 60-30 endet nicht hinter seinem Anfang."},
+      {"planked stretch negative", With("Rippen=2\nBeplanktUnten=-5-30"),
+       "s.vrs: [Rippensatz] BeplanktUnten: -5 % liegt nicht zwischen 0 und 100 %."},
+      {"planked stretch not a range", With("Rippen=2\nBeplanktOben=0-Holm1 85"),
+       "s.vrs: [Rippensatz] BeplanktOben: „85“ ist kein Bereich wie „0-Holm1“."},
+      {"planked stretch end not a number", With("Rippen=2\nBeplanktOben=0-vorn"),
+       "s.vrs: [Rippensatz] BeplanktOben: „vorn“ ist keine Zahl."},
+      {"planked to a spar that is not there", With("Rippen=2\nBeplanktOben=0-Holm2"),
+       "s.vrs: [Rippensatz] BeplanktOben: Holm 2 gibt es nicht."},
+      {"planked to a spar on the other side",
+       With("Rippen=2\nBeplanktUnten=0-Holm1\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=9"),
+       "s.vrs: [Rippensatz] BeplanktUnten: Holm 1 liegt oben, nicht auf dieser Seite."},
+      {"negative cap strip", With("Rippen=2\nAufleimerOben=-1"),
+       "s.vrs: [Rippensatz] AufleimerOben darf nicht negativ sein (steht: -1)."},
+      {"negative least tail thickness", With("Rippen=2\n[Endleiste]\nMindestdicke=-0,5"),
+       "s.vrs: [Endleiste] Mindestdicke darf nicht negativ sein (steht: -0,5)."},
+      {"no copies", With("Rippen=2\nAnzahl=0"),
+       "s.vrs: [Rippensatz] Anzahl muss zwischen 1 und 20 liegen (steht: 0)."},
+      {"copies no builder cuts", With("Rippen=2\nAnzahl=21"),
+       "s.vrs: [Rippensatz] Anzahl muss zwischen 1 und 20 liegen (steht: 21)."},
+      {"copies not whole", With("Rippen=2\nAnzahl=1,5"),
+       "s.vrs: [Rippensatz] Anzahl: „1,5“ ist keine ganze Zahl."},
       {"chord no wing has", Swapped(With("Rippen=2"), "Randtiefe=120", "Randtiefe=5e11"),
        "s.vrs: [Rippensatz] Randtiefe darf höchstens 10000 sein (steht: 500000000000)."},
       {"chord just over", Swapped(With("Rippen=2"), "Wurzeltiefe=200", "Wurzeltiefe=12000"),

@@ -159,6 +159,165 @@ TEST(Ribs, EdgeStockCutsSquareToTheBoard) {
   EXPECT_NEAR(geo::BoundsOf(rib.outline).minX, 0, 1e-9);
 }
 
+TEST(Ribs, ThinTailIsCutSquareToTheChordWhereItReachesTheLeastThickness) {
+  // The wedge's tail is 10·(100 − x)/70 mm thick. Planked 0,5 mm all round,
+  // the top line moves down 0,5/cos(atan(1/7)) = 0,5·√50/7 and the bottom up 0,5.
+  const double planked = 89.5 - 0.5 * std::sqrt(50.0);
+  struct Case {
+    const char* name;
+    double least, planking, washout, end;
+  };
+  const Case cases[] = {
+      {"no least thickness: the tail as drawn", 0, 0, 0, 100},
+      {"bare wedge 1 mm", 1, 0, 0, 93},
+      {"bare wedge 2 mm", 2, 0, 0, 86},
+      {"planked wedge 1 mm", 1, 0.5, 0, planked},
+      {"turned by the washout, still square to its chord", 1, 0, 8, 93},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibSetDesign design = Design(100, 100, 100, 1);
+    design.minTailThickness = c.least;
+    design.plankTop = design.plankBottom = c.planking;
+    design.washout = c.washout; // whole at the tip, where the rib is built
+    auto [root, tip] = Sections(kWedge);
+    Rib rib = BuildRib(design, root, tip, 1, 100, "s.vrs");
+    // Back to the chord frame: the end face is then upright.
+    const geo::Transform back =
+        geo::Transform::Rotation(-c.washout * std::numbers::pi / 180, rib.pivot);
+    geo::Polygons unturned;
+    for (const geo::Polygon& p : rib.cut)
+      unturned.push_back(back.Apply(p));
+    const geo::Box box = geo::BoundsOf(unturned);
+    EXPECT_NEAR(box.maxX, c.end, 1e-4);
+    if (c.least > 0) {
+      // Just inside the face (the polygon library keeps 0,1 µm): 1/7 mm thicker per mm.
+      const double x = box.maxX - 1e-3;
+      EXPECT_NEAR(Top(unturned, x) - Bottom(unturned, x), c.least, 5e-4);
+      // Square: the end face's two corners lie at the same x.
+      int atEnd = 0;
+      for (geo::Point p : unturned.front().outer)
+        atEnd += std::abs(p.x - c.end) < 1e-4;
+      EXPECT_EQ(atEnd, 2);
+    }
+  }
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.minTailThickness = 11;
+  EXPECT_THROW_MSG(Build(design, kWedge), RibSetError,
+                   "s.vrs: Rippe 1: [Endleiste] Mindestdicke (11 mm) ist dicker als die ganze "
+                   "Rippe.");
+}
+
+// Flat top and bottom 10 mm from the chord line between 20 and 180 mm of a
+// 200 mm chord: depths there are plain differences in y.
+const TProfil kFlat = test::MakeProfil(
+    {{1, 0}, {0.9, 0.05}, {0.1, 0.05}, {0, 0}, {0.1, -0.05}, {0.9, -0.05}, {1, 0}});
+
+TEST(Ribs, PlankedStretchesAndCapStripsEachAtTheirDepthWithSquareSteps) {
+  RibSetDesign design = Design(200, 200, 100, 1);
+  design.plankTop = 1.5;
+  design.plankBottom = 1;
+  design.capTop = 3;
+  design.capBottom = 2;
+  // Spar notch 100-106 mm on top, 4 mm deep from the planked contour.
+  design.spars = {{true, 6, 4, 100, 100}};
+  design.plankedTop = std::vector<Stretch>{{{0, 0}, {0, 1}}, {{85, 0}, {100, 0}}};
+  design.plankedBottom = std::vector<Stretch>{{{0, 0}, {30, 0}}};
+  const Rib rib = Build(design, kFlat).front();
+  ASSERT_EQ(rib.cut.size(), 1u);
+  struct Depth {
+    double from, to; // mm along the chord, steps excluded
+    bool top;
+    double depth;
+  };
+  const Depth depths[] = {
+      // 2 mm off the flats' ends, where the true offset turns the corner deeper.
+      {22, 100, true, 1.5},  // D-box to the spar
+      {106, 170, true, 3},   // cap strip behind the spar's rear wall
+      {170, 178, true, 1.5}, // sheeting at the trailing edge
+      {22, 60, false, 1},    // planked below to 30 %
+      {60, 178, false, 2},   // cap strip below from there
+  };
+  for (const Depth& d : depths)
+    for (double x = d.from + 0.25; x < d.to; x += 0.5) {
+      SCOPED_TRACE(x);
+      const geo::Point p{x, d.top ? Top(rib.cut, x) : Bottom(rib.cut, x)};
+      EXPECT_NEAR(d.top ? 10 - p.y : p.y + 10, d.depth, 1e-4);
+      // Brute force over the outline's segments, not through the polygon
+      // library: the contour lies its depth from the outline.
+      EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), d.depth, 1e-4);
+    }
+  // The steps: square at 170 mm (85 %) and at 60 mm (30 %), along the
+  // spar's rear wall at 106 mm, where the notch floor (8,5 − 4) meets the cap.
+  EXPECT_NEAR(Top(rib.cut, 169.99), 7, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 170.01), 8.5, 1e-3);
+  EXPECT_NEAR(Bottom(rib.cut, 59.99), -9, 1e-3);
+  EXPECT_NEAR(Bottom(rib.cut, 60.01), -8, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 105.99), 4.5, 1e-3);
+  EXPECT_NEAR(Top(rib.cut, 106.01), 7, 1e-3);
+  // The template's inner lines lie at each stretch's depth.
+  for (const geo::Path& line : rib.lines)
+    for (geo::Point p : line)
+      for (const Depth& d : depths)
+        if (geo::Contains(rib.outline, p) && p.x > d.from + 0.5 && p.x < d.to - 0.5 &&
+            (p.y > 0) == d.top) {
+          EXPECT_NEAR(geo::DistanceToPath(p, rib.outline, true), d.depth, 1e-3) << p.x;
+        }
+}
+
+TEST(Ribs, PlankedStretchesRefusedNamingKeyAndRib) {
+  struct Case {
+    const char* name;
+    std::vector<Stretch> top;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"spar's rear wall (53 %) ahead of 60 %",
+       {{{60, 0}, {0, 1}}},
+       "s.vrs: Rippe 1: [Rippensatz] BeplanktOben: der Bereich 60-Holm1 endet nicht hinter "
+       "seinem Anfang."},
+      {"overlapping",
+       {{{0, 0}, {0, 1}}, {{50, 0}, {100, 0}}},
+       "s.vrs: Rippe 1: [Rippensatz] BeplanktOben: die Bereiche 0-Holm1 und 50-100 überschneiden "
+       "sich."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibSetDesign design = Design(200, 200, 100, 2);
+    design.plankTop = 1;
+    design.capTop = 0.5;
+    design.spars = {{true, 6, 4, 100, 100}};
+    design.plankedTop = c.top;
+    EXPECT_THROW_MSG(Build(design, kFlat), RibSetError, c.message);
+  }
+}
+
+TEST(Ribs, CapStripsThatCutTheRibInTwoAreRefused) {
+  // The wedge is 10·(100 − x)/70 mm thick behind its apex: at 79 mm 3 mm,
+  // less than 2 + 1,5 of cap strips, while the sheeting behind 80 mm
+  // (0,5 + 0,5) leaves a loose tail.
+  RibSetDesign design = Design(100, 100, 100, 1);
+  design.plankTop = design.plankBottom = 0.5;
+  design.capTop = 2;
+  design.capBottom = 1.5;
+  design.plankedTop = std::vector<Stretch>{{{0, 0}, {30, 0}}, {{80, 0}, {100, 0}}};
+  design.plankedBottom = std::vector<Stretch>{{{0, 0}, {30, 0}}, {{80, 0}, {100, 0}}};
+  EXPECT_THROW_MSG(Build(design, kWedge), RibSetError,
+                   "s.vrs: Rippe 1: Beplankung und Aufleimer schneiden die Rippe durch.");
+}
+
+TEST(Ribs, TemplateLabelNamesHowManyPiecesToCut) {
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.copies = 2;
+  const std::vector<Rib> ribs = Build(design, kWedge);
+  EXPECT_EQ(TemplateLabel(ribs[0]), "2× Rippe 1 · 100 mm · Station 0 mm");
+  EXPECT_EQ(TemplateLabel(ribs[1]), "2× Rippe 2 · 100 mm · Station 100 mm");
+  // Each piece cut is one rib.
+  EXPECT_EQ(ribs[1].label, "Rippe 2 · 100 mm · Station 100 mm");
+  design.copies = 1;
+  EXPECT_EQ(TemplateLabel(Build(design, kWedge)[1]), "Rippe 2 · 100 mm · Station 100 mm");
+}
+
 TEST(Ribs, PlankingIsATrueInwardOffsetOfEachSide) {
   const TProfil naca = test::SampleProfile();
   for (const auto& [top, bottom] :

@@ -84,6 +84,7 @@ private slots:
   void aWindowsNameComesBackAsItsBytes();
   void namesFromFilesAreNoMarkupAndLongOnesAreCut();
   void unknownKeysOfTheFileAreNamed();
+  void keysWithoutAFieldComeBackInASave();
 };
 
 void TestRibSetValues::inchValuesGoThroughOpenSaveAndReopenUnrounded() {
@@ -256,5 +257,26 @@ void TestRibSetValues::unknownKeysOfTheFileAreNamed() {
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetValues)
+
+// Planked stretches, cap strips, Anzahl and Mindestdicke have no field yet:
+// a file opened and saved keeps them.
+void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
+  TFormFixture fixture(OneProfile());
+  const std::string text = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=200\r\n"
+                           "Randtiefe=150\r\nSpannweite=600\r\nRippen=3\r\n"
+                           "BeplankungOben=1.5\r\nBeplanktOben=0-Holm1 85-100\r\n"
+                           "BeplanktUnten=0-30\r\nAufleimerOben=2\r\nAufleimerUnten=1\r\n"
+                           "Anzahl=2\r\n[Holm1]\r\nSeite=oben\r\nBreite=3\r\nTiefe=3\r\n"
+                           "AbstandWurzel=50\r\n[Endleiste]\r\nMindestdicke=0.8\r\n";
+  const std::string path = fixture.Folder().Write("work/dbox.vrs", text);
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.OpenFile(path);
+  dialog.SaveFile(fixture.Folder().File("work/wieder.vrs"));
+  const std::string saved = fixture.Folder().Read("work/wieder.vrs");
+  for (const char* line :
+       {"BeplanktOben=0-Holm1 85-100\r\n", "BeplanktUnten=0-30\r\n", "AufleimerOben=2\r\n",
+        "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n"})
+    QVERIFY2(saved.find(line) != std::string::npos, line);
+}
 
 #include "tst_RibSetValues.moc"

@@ -51,6 +51,12 @@ double Figure(const std::string& text, const std::string& pattern) {
   return std::stod(number);
 }
 
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class LaserExport : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -128,6 +134,44 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
       EXPECT_GT(Figure(check.output, "LINES"), 30) << "marks and lines off the cut remain";
     }
   }
+}
+
+// Sets that use none of the optional part keys (Anzahl, Mindestdicke, ...)
+// come out byte for byte as before them: the files in unchanged/ were
+// exported by the program as it was then. Templates only: the nested sheets
+// change whenever the packer learns a better place.
+TEST_F(LaserExport, SetWithoutTheOptionalPartKeysComesOutAsBefore) {
+  for (const char* name : {"vorlage.svg", "vorlage.dxf"}) {
+    SCOPED_TRACE(name);
+    const std::string file(name);
+    const std::string stem = file.substr(0, file.find_first_of("-."));
+    const std::string set =
+        dir.Write(stem + ".vrs", Bytes(std::string(VELKORI_UNCHANGED_DIR) + "/" + stem + ".vrs"));
+    const Result result = Export(dir.File(stem + file.substr(file.rfind('.'))), set);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(dir.Read(name) == Bytes(std::string(VELKORI_UNCHANGED_DIR) + "/" + name))
+        << name << " differs from the export before the new keys";
+  }
+}
+
+// Anzahl=2: both halves' ribs cut, each piece labelled as the one rib it is.
+TEST_F(LaserExport, EveryRibNestedAsManyTimesAsTheSetAsks) {
+  const std::string set =
+      dir.Write("paar.vrs", "[Rippensatz]\r\nRippen=6\r\nAnzahl=2\r\n" +
+                                kPanel.substr(kPanel.find('\n') + 1) +
+                                "[Laser]\r\nSchnittbreite=0,2\r\nTafelbreite=600\r\n"
+                                "Tafelhoehe=150\r\nAbstand=2\r\n");
+  const Result dxf = Export(dir.File("paar.dxf"), set);
+  ASSERT_EQ(dxf.exitCode, 0) << dxf.output;
+  const int sheets = int(Figure(dxf.output, "velkori:"));
+  ASSERT_GE(sheets, 1) << dxf.output;
+  std::string files;
+  for (int i = 1; i <= sheets; ++i)
+    files += " '" + dir.File("paar-" + std::to_string(i) + ".dxf") + "'";
+  const Result check = Check("nest 6x2 2 0 0.2" + files);
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_EQ(Figure(check.output, "PARTS"), 12) << check.output;
+  EXPECT_EQ(Figure(check.output, "LABELS"), 12) << check.output;
 }
 
 TEST_F(LaserExport, BadLaserKeysWriteNothingAndSayWhyInGerman) {

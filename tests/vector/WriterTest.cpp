@@ -1,9 +1,12 @@
 #include "vector/VectorWriter.h"
 
 #include "core/Errors.h"
+#include "core/TextFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace velkori;
 
@@ -51,4 +54,39 @@ TEST(VectorWriter, WriterByExtensionAndWholeOrNothing) {
             std::string::npos)
       << svg;
   EXPECT_EQ(svg.find("<text"), std::string::npos) << "no font needed";
+}
+
+// A sink that keeps the bytes and the largest piece it was handed at once.
+class PieceSink : public ByteSink {
+public:
+  void Append(std::string_view bytes) override {
+    text += bytes;
+    largest = std::max(largest, bytes.size());
+  }
+  std::string text;
+  std::size_t largest = 0;
+};
+
+TEST(VectorWriter, DxfIsHandedOverLineByLineNotAsOneText) {
+  vec::Drawing drawing;
+  for (int i = 0; i < 2000; ++i)
+    drawing.lines.push_back({vec::Layer::Schnitt, {{0, 0.01 * i}, {100, 0}, {100, 50}}, true});
+  drawing.texts.push_back({vec::Layer::Beschriftung, {0, -5}, 3.5, "Rippe 1"});
+  PieceSink sink;
+  vec::DxfWriter().WriteTo(drawing, sink);
+  EXPECT_GT(sink.text.size(), 200000u);
+  EXPECT_LT(sink.largest, 100u) << "one group code and its value at a time";
+  // The handle seed, written before any entity, is the handle after the last one given.
+  const std::vector<std::string> lines = SplitLines(sink.text);
+  ASSERT_EQ(lines.size() % 2, 0u);
+  unsigned long seed = 0, highest = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i] == "9" && lines[i + 1] == "$HANDSEED") {
+      seed = std::stoul(lines[i + 3], nullptr, 16);
+      i += 2; // its value has the group code of a handle
+    } else if (lines[i] == "5")
+      highest = std::max(highest, std::stoul(lines[i + 1], nullptr, 16));
+  }
+  EXPECT_EQ(seed, highest + 1);
+  EXPECT_GT(highest, 2000u);
 }

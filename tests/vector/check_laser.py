@@ -10,6 +10,7 @@
       rings inside them as holes) no closer than GAP to each other, inside
       the sheet ("Tafel") less GAP, holes at least WEB + KERF from any other
       ring of their part, every rib 1..RIBS on exactly one sheet once.
+      RIBS written NxC: N ribs of C pieces each, every rib C times.
       Labels are measured as written: every stroke of a label on
       "Beschriftung" inside one part, its drawn edges at least 0.5 mm from
       the part's edge (the kerf path less KERF/2), its words beside it (the
@@ -249,14 +250,14 @@ def check_sheet(path, gap, web, kerf, seen, least):
     return len(parts)
 
 
-def check_nest(ribs, gap, web, kerf, paths):
+def check_nest(ribs, gap, web, kerf, paths, copies=1):
     seen, parts = [], 0
     least = {"gap": 1e9, "web": 1e9, "label": 1e9, "lines": 0}
     for path in paths:
         parts += check_sheet(path, gap, web, kerf, seen, least)
-    if parts != ribs:
-        fail(f"{parts} parts for {ribs} ribs")
-    if sorted(seen) != list(range(1, ribs + 1)):
+    if parts != ribs * copies:
+        fail(f"{parts} parts for {ribs} ribs of {copies}")
+    if sorted(seen) != sorted(list(range(1, ribs + 1)) * copies):
         fail(f"labels of ribs {sorted(seen)}")
     print(f"SHEETS {len(paths)} PARTS {parts} LEAST_GAP {least['gap']:.4f} "
           f"LEAST_WEB {least['web']:.4f} LEAST_LABEL_CLEARANCE {least['label']:.4f} "
@@ -267,6 +268,7 @@ if __name__ == "__main__":
     if sys.argv[1] == "kerf":
         check_kerf(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
-        check_nest(int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5]),
-                   sys.argv[6:])
+        ribs, _, copies = sys.argv[2].partition("x")
+        check_nest(int(ribs), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5]),
+                   sys.argv[6:], int(copies or 1))
     sys.exit(1 if failures else 0)
