@@ -35,25 +35,14 @@ std::vector<Stretch> ParseStretches(const Reader& in, const std::string& section
                                     const std::string& key, const std::string& text) {
   const std::string where = in.Where(section, key);
   std::vector<Stretch> stretches;
-  std::string token;
-  const auto flush = [&] {
-    if (token.empty())
-      return;
+  for (const std::string& token : ListItems(text)) {
     // The dash after the first character: a leading one is a minus sign.
     const std::size_t dash = token.find('-', 1);
     if (dash == std::string::npos || dash + 1 == token.size())
       throw RibSetError(where + ": „" + token + "“ ist kein Bereich wie „0-Holm1“.");
     stretches.push_back({ParseEnd(in, section, key, token.substr(0, dash)),
                          ParseEnd(in, section, key, token.substr(dash + 1))});
-    token.clear();
-  };
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == ';')
-      flush();
-    else
-      token += c;
   }
-  flush();
   return stretches;
 }
 

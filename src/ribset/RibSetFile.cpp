@@ -24,19 +24,8 @@ const char* const kMain = "Rippensatz";
 
 std::vector<double> ParseStations(const Reader& in, const std::string& text) {
   std::vector<double> stations;
-  std::string token;
-  const auto flush = [&] {
-    if (!token.empty())
-      stations.push_back(in.ToNumber(kMain, "Stationen", token));
-    token.clear();
-  };
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == ';')
-      flush();
-    else
-      token += c;
-  }
-  flush();
+  for (const std::string& item : ListItems(text))
+    stations.push_back(in.ToNumber(kMain, "Stationen", item));
   // An empty list is a mistake, not a wish for the default two ribs.
   if (stations.empty())
     throw RibSetError(in.Where(kMain, "Stationen") + " nennt keine Station.");

@@ -94,6 +94,22 @@ std::string Reader::Where(const std::string& section, const std::string& key) co
   return fileName_ + ": [" + section + "] " + key;
 }
 
+std::vector<std::string> ListItems(const std::string& text) {
+  std::vector<std::string> items;
+  std::string item;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != ';') {
+      item += c;
+    } else if (!item.empty()) {
+      items.push_back(std::move(item));
+      item.clear();
+    }
+  }
+  if (!item.empty())
+    items.push_back(std::move(item));
+  return items;
+}
+
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& where,
                          const std::string& why) {
   throw RibSetError(fileName + ": " + where + " " + why);

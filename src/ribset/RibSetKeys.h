@@ -40,6 +40,9 @@ private:
   std::string fileName_;
 };
 
+// The items of a list value, apart at blanks, tabs and ";", empty ones left out.
+std::vector<std::string> ListItems(const std::string& text);
+
 // Raise RibSetError "FILE: WHERE WHY".
 [[noreturn]] void Refuse(const std::string& fileName, const std::string& where,
                          const std::string& why);

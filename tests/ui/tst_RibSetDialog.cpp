@@ -2,6 +2,7 @@
 // proposes, editing, opening, saving, exporting, and the preview's refusals.
 #include "FormFixture.h"
 #include "FormTest.h"
+#include "RibSetFixtures.h"
 #include "ribset/RibSetFile.h"
 #include "support/Command.h"
 #include "ui/RibSetDialog.h"
@@ -29,14 +30,6 @@
 
 namespace {
 
-const char* const kDiamond =
-    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
-    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
-
-std::vector<std::pair<std::string, std::string>> OneProfile() {
-  return {{"r.dat", kDiamond}};
-}
-
 // The window's two profiles, "Rippe B" with points enough for a rib set: the
 // geometry path's reader refuses fewer than 10.
 std::vector<std::pair<std::string, std::string>> TwoProfilesForRibSets() {
@@ -61,14 +54,6 @@ std::string ReadBack(const std::string& path) {
   const velkori::test::CommandResult read = velkori::test::RunCommand(
       "/usr/bin/python3 " VELKORI_READ_VECTOR_SCRIPT " '" + path + "' 2>&1");
   return read.exitCode == 0 ? read.output : "FAILED " + read.output;
-}
-
-// Replaces a spin box's text by typing, then Enter.
-void Type(QAbstractSpinBox* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Runs check on the dialog that action opens modally, then closes it.

@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "FormTest.h"
 #include "PdfTools.h"
+#include "RibSetFixtures.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
 
@@ -18,27 +19,11 @@
 
 namespace {
 
-// A thick symmetric rib, 20 % at mid-chord: room for lightening holes.
-const char* const kDiamond =
-    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
-    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
-
 const char* const kSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=150\r\n"
                          "Randtiefe=100\r\nSpannweite=400\r\nRippen=8\r\n"
                          "[Laser]\r\nSchnittbreite=0,3\r\nTafelbreite=400\r\nTafelhoehe=80\r\n"
                          "Abstand=3\r\nDrehen=nein\r\n"
                          "[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n";
-
-void Type(QAbstractSpinBox* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Return);
-}
-
-std::vector<std::pair<std::string, std::string>> OneProfile() {
-  return {{"r.dat", kDiamond}};
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // nothing written.
 #include "FormFixture.h"
 #include "FormTest.h"
+#include "RibSetFixtures.h"
 #include "core/Errors.h"
 #include "ui/RibSetDialog.h"
 #include "ui/RibSetViews.h"
@@ -19,15 +20,6 @@
 #include <filesystem>
 
 namespace {
-
-// A thick symmetric rib, 20 % at mid-chord.
-const char* const kDiamond =
-    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
-    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
-
-std::vector<std::pair<std::string, std::string>> OneProfile() {
-  return {{"r.dat", kDiamond}};
-}
 
 std::string NestedSet(int ribs) {
   return "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=200\r\nRandtiefe=120\r\n"

@@ -5,6 +5,7 @@
 #include "FormTest.h"
 #include "PdfTools.h"
 #include "PrintServiceClient.h"
+#include "RibSetFixtures.h"
 #include "support/PrintRequests.h"
 #include "ui/RibSetDialog.h"
 
@@ -22,12 +23,6 @@
 using namespace velkori::test;
 
 namespace {
-
-// A diamond 20 % thick, the only profile of the folder.
-std::vector<std::pair<std::string, std::string>> OneProfile() {
-  return {{"r.dat", "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 "
-                    "0\r\n0.25 -0.05\r\n0.5 -0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n"}};
-}
 
 // Answers the save dialog with a name, after noting the name it proposed.
 std::function<void(QFileDialog*)> SaveAs(const std::string& name, QString* proposed) {

@@ -3,6 +3,7 @@
 // names from files as their bytes, and text from files never taken as markup.
 #include "FormFixture.h"
 #include "FormTest.h"
+#include "RibSetFixtures.h"
 #include "ribset/RibSetFile.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
@@ -22,10 +23,6 @@ namespace rs = velkori::ribset;
 
 namespace {
 
-const char* const kDiamond =
-    "Raute\r\n1 0\r\n0.875 0.025\r\n0.75 0.05\r\n0.5 0.1\r\n0.25 0.05\r\n0 0\r\n0.25 -0.05\r\n0.5 "
-    "-0.1\r\n0.75 -0.05\r\n0.875 -0.025\r\n1 0\r\n";
-
 // Sizes given in inches (1/16, 1/8 and 1/200 in), and a station list whose
 // second station no two-decimal field can hold.
 const char* const kInchSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=203.2\r\n"
@@ -36,17 +33,6 @@ const char* const kInchSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=
                              "AbstandWurzel=50.8\r\n"
                              "[Laser]\r\nSchnittbreite=0.125\r\nTafelbreite=609.6\r\n"
                              "Tafelhoehe=304.8\r\nAbstand=3.175\r\n";
-
-void Type(QAbstractSpinBox* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Return);
-}
-
-std::vector<std::pair<std::string, std::string>> OneProfile() {
-  return {{"r.dat", kDiamond}};
-}
 
 QDoubleSpinBox* SparCell(TRibSetDialog& dialog, int column) {
   return static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, column));

@@ -9,11 +9,10 @@ usage: check_cut_contours.py <velkori> <examples folder> <work folder>
 """
 import itertools
 import os
-import subprocess
 import sys
 
-import ezdxf
-from shapely.geometry import LinearRing, LineString, Point, Polygon
+from exported_cuts import cuts_and_owners, export_dxf
+from shapely.geometry import LineString, Point, Polygon
 
 PAIRS = [(2, 1), (1.5, 1.2), (1, 2), (0, 1.5), (1.5, 0), (3, 0.5), (0.6, 3)]
 WASHOUTS = [0, 3, -2]
@@ -31,12 +30,6 @@ def write_set(folder, name, root, tip, top, bottom, washout):
                 f"Schraenkung={washout}\nDrehpunkt=30\n"
                 f"BeplankungOben={top}\nBeplankungUnten={bottom}\n")
     return path
-
-
-def rings(path, layer):
-    doc = ezdxf.readfile(path)
-    return [[(p[0], p[1]) for p in e.get_points("xy")]
-            for e in doc.modelspace().query(f'LWPOLYLINE[layer=="{layer}"]') if e.closed]
 
 
 def expected_cut(outline, top, bottom):
@@ -63,18 +56,10 @@ def main():
     checked = 0
     for (root, tip), (top, bottom), washout in itertools.product(PROFILES, PAIRS, WASHOUTS):
         name = f"{root[:8]}-{top}-{bottom}-{washout}"
-        for profile in (root, tip):
-            target = os.path.join(work, profile)
-            if not os.path.exists(target):
-                os.symlink(os.path.abspath(os.path.join(examples, profile)), target)
         vrs = write_set(work, name, root, tip, top, bottom, washout)
-        dxf = os.path.join(work, name + ".dxf")
-        subprocess.run([program, "--export", dxf, vrs], check=True)
-        outlines = [Polygon(r) for r in rings(dxf, "Linien")]
-        for cut in rings(dxf, "Schnitt"):
+        dxf = export_dxf(program, examples, vrs, (root, tip))
+        for cut, ring, owner in cuts_and_owners(dxf):
             checked += 1
-            ring = LinearRing(cut)
-            owner = [o for o in outlines if o.contains(Polygon(cut).representative_point())]
             if not ring.is_simple or len(owner) != 1:
                 print(f"{name}: cut contour not simple or not in one outline")
                 failures += 1

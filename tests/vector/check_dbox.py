@@ -15,11 +15,10 @@ usage: check_dbox.py <velkori> <examples folder> <work folder>
 import itertools
 import math
 import os
-import subprocess
 import sys
 
-import ezdxf
-from shapely.geometry import LinearRing, LineString, Point, Polygon, box
+from exported_cuts import cuts_and_owners, export_dxf
+from shapely.geometry import LineString, Point, Polygon, box
 from shapely.affinity import rotate
 
 ROOT, TIP = 220.0, 160.0
@@ -46,12 +45,6 @@ def write_set(folder, name, root, tip, washout):
                 f"[Holm1]\nSeite=oben\nBreite={SPAR_WIDTH}\nTiefe=3\n"
                 f"AbstandWurzel={SPAR_FRONT}\n")
     return path
-
-
-def rings(path, layer):
-    doc = ezdxf.readfile(path)
-    return [[(p[0], p[1]) for p in e.get_points("xy")]
-            for e in doc.modelspace().query(f'LWPOLYLINE[layer=="{layer}"]') if e.closed]
 
 
 def behind_square(le, te, fraction):
@@ -105,17 +98,9 @@ def main():
     failures = checked = 0
     for (root, tip), washout in itertools.product(PROFILES, WASHOUTS):
         name = f"{root[:8]}-{washout}"
-        for profile in (root, tip):
-            target = os.path.join(work, profile)
-            if not os.path.exists(target):
-                os.symlink(os.path.abspath(os.path.join(examples, profile)), target)
         vrs = write_set(work, name, root, tip, washout)
-        dxf = os.path.join(work, name + ".dxf")
-        subprocess.run([program, "--export", dxf, vrs], check=True)
-        outlines = [Polygon(r) for r in rings(dxf, "Linien")]
-        for cut in rings(dxf, "Schnitt"):
-            ring = LinearRing(cut)
-            owner = [o for o in outlines if o.contains(Polygon(cut).representative_point())]
+        dxf = export_dxf(program, examples, vrs, (root, tip))
+        for cut, ring, owner in cuts_and_owners(dxf):
             if not ring.is_simple or len(owner) != 1:
                 print(f"{name}: cut contour not simple ({ring.is_simple}) or in {len(owner)} "
                       "outlines")
