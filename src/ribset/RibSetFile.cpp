@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
@@ -280,11 +281,17 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
                          const std::string& newRibSetPath) {
   if (written.empty())
     return written;
-  const std::string absolute = ResolveBeside(oldRibSetPath, written);
-  const std::size_t slash = newRibSetPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : newRibSetPath.substr(0, slash + 1);
-  if (!folder.empty() && absolute.rfind(folder, 0) == 0)
-    return absolute.substr(folder.size());
+  // Absolute and without "..": a set opened by a bare name ("velkori
+  // Segler.vrs") names its profiles from the working folder, and a profile
+  // beside it must not keep a bare name when the set is saved elsewhere.
+  const auto whole = [](const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+  };
+  const std::string absolute = whole(ResolveBeside(whole(oldRibSetPath), written));
+  const std::string folder = std::filesystem::path(whole(newRibSetPath)).parent_path().string();
+  const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+  if (absolute.rfind(prefix, 0) == 0)
+    return absolute.substr(prefix.size());
   return absolute;
 }
 
