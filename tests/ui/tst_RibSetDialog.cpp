@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,11 +40,19 @@ std::vector<std::pair<std::string, std::string>> TwoProfilesForRibSets() {
   return profiles;
 }
 
-// Types a name into Qt's file dialog and confirms it, as a user does.
+// Types a name into Qt's file dialog and confirms it, as a user does. Once
+// the dialog has read its folder it selects the proposed file and puts its
+// name back into the field: on a loaded machine that comes after the typing,
+// so the test waits for the folder first, as a user sees the list fill.
 std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
   return [name](QFileDialog* dialog) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(edit != nullptr);
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(files != nullptr);
+    // An empty folder never fills: then the name is typed after the wait.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return files->rowCount(files->index(dialog->directory().absolutePath())) > 0; }));
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   };
@@ -56,14 +66,18 @@ std::string ReadBack(const std::string& path) {
   return read.exitCode == 0 ? read.output : "FAILED " + read.output;
 }
 
-// Runs check on the dialog that action opens modally, then closes it.
-void WithModalRibSetDialog(const std::function<void()>& action,
+// Runs check on the dialog that action opens modally, then closes it. The
+// watcher leaves it to the test: under load its timer can come round while
+// this dialog is the modal one, and closing it there would ask a question
+// the busy watcher cannot answer.
+void WithModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& action,
                            const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
+      watcher.Keep(dialog);
       check(*dialog);
       dialog->reject();
     }
@@ -100,20 +114,21 @@ void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
   form.Edit1->setText(QStringLiteral("150"));
   form.Edit2->setText(QStringLiteral("2"));
   form.Edit3->setText(QStringLiteral("1,5"));
-  WithModalRibSetDialog([&] { form.Rippensatz1->trigger(); },
-                        [](TRibSetDialog& dialog) {
-                          QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt"));
-                          QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
-                          QCOMPARE(dialog.RootChord->value(), 150.0);
-                          QCOMPARE(dialog.TipChord->value(), 150.0);
-                          QCOMPARE(dialog.PlankTop->value(), 2.0);
-                          QCOMPARE(dialog.PlankBottom->value(), 1.5);
-                          QVERIFY(dialog.RibPicture->Shown().has_value());
-                          QCOMPARE(dialog.Status->text(), QString());
-                          // Resizable: no fixed size.
-                          QVERIFY(dialog.minimumSize() != dialog.maximumSize());
-                          QCOMPARE(dialog.RootChord->text(), QStringLiteral("150,00 mm"));
-                        });
+  WithModalRibSetDialog(
+      fixture.Watcher, [&] { form.Rippensatz1->trigger(); },
+      [](TRibSetDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt"));
+        QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
+        QCOMPARE(dialog.RootChord->value(), 150.0);
+        QCOMPARE(dialog.TipChord->value(), 150.0);
+        QCOMPARE(dialog.PlankTop->value(), 2.0);
+        QCOMPARE(dialog.PlankBottom->value(), 1.5);
+        QVERIFY(dialog.RibPicture->Shown().has_value());
+        QCOMPARE(dialog.Status->text(), QString());
+        // Resizable: no fixed size.
+        QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+        QCOMPARE(dialog.RootChord->text(), QStringLiteral("150,00 mm"));
+      });
 }
 
 void TestRibSetDialog::aRibSetFileOpensInTheDialog() {
@@ -122,13 +137,14 @@ void TestRibSetDialog::aRibSetFileOpensInTheDialog() {
       "work/f.vrs", "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=180\r\nRandtiefe=90\r\n"
                     "Spannweite=450\r\nRippen=7\r\n");
   TDruckForm1& form = fixture.Open();
-  WithModalRibSetDialog([&] { form.OpenRibSet(path); },
-                        [&](TRibSetDialog& dialog) {
-                          QCOMPARE(dialog.FilePath(), path);
-                          QCOMPARE(dialog.RootChord->value(), 180.0);
-                          QCOMPARE(dialog.RibCount->value(), 7);
-                          QCOMPARE(dialog.Panel->Shown()->ribs.size(), std::size_t{7});
-                        });
+  WithModalRibSetDialog(
+      fixture.Watcher, [&] { form.OpenRibSet(path); },
+      [&](TRibSetDialog& dialog) {
+        QCOMPARE(dialog.FilePath(), path);
+        QCOMPARE(dialog.RootChord->value(), 180.0);
+        QCOMPARE(dialog.RibCount->value(), 7);
+        QCOMPARE(dialog.Panel->Shown()->ribs.size(), std::size_t{7});
+      });
 }
 
 void TestRibSetDialog::editedSetIsSavedWithEveryKey() {
@@ -377,19 +393,21 @@ void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut() {
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/unbenannt.vrs")));
 }
 
-// Opens the window's rib-set dialog, runs check on it and leaves it by Escape.
-void WithRibSetDialogLeftByEscape(TDruckForm1& form,
+// Opens the window's rib-set dialog, runs check on it and leaves it by
+// Escape; the watcher leaves the dialog itself to the test (as above).
+void WithRibSetDialogLeftByEscape(TFormFixture& fixture,
                                   const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
+      fixture.Watcher.Keep(dialog);
       check(*dialog);
       QTest::keyClick(dialog, Qt::Key_Escape);
     }
   });
-  form.Rippensatz1->trigger();
+  fixture.Form().Rippensatz1->trigger();
   QVERIFY2(seen, "no rib-set dialog opened");
 }
 
@@ -401,14 +419,14 @@ void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {
   watcher.Boxes.clear();                        // the window's own note: no printer in this test
   watcher.Answer = QMessageBox::No;
   WithRibSetDialogLeftByEscape(
-      form, [](TRibSetDialog& dialog) { Type(dialog.TipChord, QStringLiteral("120")); });
+      fixture, [](TRibSetDialog& dialog) { Type(dialog.TipChord, QStringLiteral("120")); });
   QCOMPARE(watcher.Texts(), QStringList{QStringLiteral("Änderungen am Rippensatz speichern?")});
 
   // Opened again: the set as it was left, still unsaved; "Ja" saves it under
   // a name asked for, since it has none.
   watcher.Answer = QMessageBox::Yes;
   watcher.OnFileDialog = TypeFileName(QStringLiteral("Segler"));
-  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+  WithRibSetDialogLeftByEscape(fixture, [](TRibSetDialog& dialog) {
     QCOMPARE(dialog.TipChord->value(), 120.0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt*"));
   });
@@ -417,7 +435,7 @@ void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {
 
   // "Speichern" (Ctrl+S) writes the set's own file without a question.
   watcher.OnFileDialog = nullptr;
-  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+  WithRibSetDialogLeftByEscape(fixture, [](TRibSetDialog& dialog) {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs"));
     Type(dialog.TipChord, QStringLiteral("110"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs*"));
@@ -443,7 +461,7 @@ void TestRibSetDialog::aSetSavedIntoAnotherFolderStillFindsItsProfiles() {
   fixture.Watcher.OnFileDialog =
       TypeFileName(QString::fromStdString(fixture.Folder().File("sets/neu.vrs")));
   QTest::mouseClick(dialog.SaveAsButton, Qt::LeftButton);
-  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY2(fixture.Watcher.Boxes.isEmpty(), qPrintable(fixture.Watcher.Texts().join('\n')));
   const std::string saved = fixture.Folder().Read("sets/neu.vrs");
   const std::string profileLine = "Wurzelprofil=" + fixture.Folder().File("work/r.dat") + "\r\n";
   QVERIFY2(saved.find(profileLine) != std::string::npos, saved.c_str());
