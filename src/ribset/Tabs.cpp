@@ -78,69 +78,87 @@ std::optional<double> NearestPlace(double wished, double width,
   return best;
 }
 
-// The part's extent across [from, to] in the board's direction: "near" is
-// the edge facing the board, as height above it (v = y below, -y above),
-// its least and greatest over the range, and the least height of the far
-// edge. The edges are straight between corners, so the corners and the
-// range's ends (each seen just either side) hold the extremes.
-struct Span {
-  double nearLeast = HUGE_VAL, nearMost = -HUGE_VAL, farLeast = HUGE_VAL;
+// The part's edge facing the board over [from, to], as heights above the
+// board's side (v = y below, −y above): at the range's ends and at every
+// corner between, each seen just either side, since the edges run straight
+// between corners. far: the other edge there.
+struct EdgePoint {
+  double x = 0, near = 0, far = 0;
 };
 
-std::optional<Span> SpanOver(const geo::Polygons& part, double from, double to, bool top) {
+std::optional<std::vector<EdgePoint>> EdgeOver(const geo::Polygons& part, double from, double to,
+                                               bool top) {
   std::vector<double> xs{from, to};
   for (const geo::Polygon& p : part)
     for (geo::Point q : p.outer)
       if (q.x > from && q.x < to)
         xs.insert(xs.end(), {q.x - kAside, q.x, q.x + kAside});
-  Span span;
+  std::sort(xs.begin(), xs.end());
+  std::vector<EdgePoint> edge;
   for (double x : xs) {
+    x = std::clamp(x, from, to);
     double high = 0, low = 0;
-    if (!VerticalExtent(part, std::clamp(x, from, to), high, low))
+    if (!VerticalExtent(part, x, high, low))
       return std::nullopt;
-    const double nearV = top ? -high : low, farV = top ? -low : high;
-    span.nearLeast = std::min(span.nearLeast, nearV);
-    span.nearMost = std::max(span.nearMost, nearV);
-    span.farLeast = std::min(span.farLeast, farV);
+    edge.push_back({x, top ? -high : low, top ? -low : high});
   }
-  return span;
+  return edge;
 }
 
-// A rectangle given in heights v (see Span).
+// A rectangle given in heights v (see EdgeOver).
 geo::Polygon Upright(double from, double to, double v1, double v2, bool top) {
   const double y1 = top ? -v1 : v1, y2 = top ? -v2 : v2;
   return geo::RectanglePolygon(from, std::min(y1, y2), to, std::max(y1, y2));
+}
+
+// Heights v back to y.
+geo::Point At(double x, double v, bool top) {
+  return {x, top ? -v : v};
+}
+
+// What hangs from the edge down to the height bottom, reaching a little
+// into the part (never more than half its thickness, so never through it).
+geo::Polygon Hanging(const std::vector<EdgePoint>& edge, double bottom, bool top) {
+  geo::Polygon hanging;
+  hanging.outer.push_back(At(edge.front().x, bottom, top));
+  hanging.outer.push_back(At(edge.back().x, bottom, top));
+  for (auto p = edge.rbegin(); p != edge.rend(); ++p)
+    hanging.outer.push_back(At(p->x, p->near + std::min(kTabIntoRib, (p->far - p->near) / 2), top));
+  if (geo::SignedArea(hanging.outer) < 0)
+    std::reverse(hanging.outer.begin(), hanging.outer.end());
+  return hanging;
 }
 
 std::string RibName(const std::string& fileName, const Rib& rib) {
   return fileName + ": Rippe " + std::to_string(rib.number);
 }
 
-// The tab's polygons at centre under part; raises where the rib is thinner
-// than the tab reaches into it.
+// The tab's polygons at centre under part; raises where the rib is too thin
+// there to hold it.
 geo::Polygons TabAt(const geo::Polygons& part, double centre, const BuildingBoard& board,
                     double level, const Rib& rib, const std::string& fileName) {
   const bool top = board.top;
   const double boardV = top ? -level : level;
-  const double from = centre - board.width / 2, to = centre + board.width / 2;
-  const std::optional<Span> body = SpanOver(part, from, to, top);
+  const auto body = EdgeOver(part, centre - board.width / 2, centre + board.width / 2, top);
   const std::string where = RibName(fileName, rib) + ": die Helling-Stütze bei " +
                             GermanNumber(TabPercent(rib, centre)) + " %";
   if (!body)
     throw RibSetError(where + " liegt nicht unter der Rippe.");
-  if (board.neck <= 0) {
-    if (!(body->farLeast > body->nearMost + kTabIntoRib))
-      throw RibSetError(where + ": die Rippe ist dort zu dünn.");
-    return {Upright(from, to, boardV, body->nearMost + kTabIntoRib, top)};
-  }
-  const double neckFrom = centre - board.neck / 2, neckTo = centre + board.neck / 2;
-  const std::optional<Span> neck = SpanOver(part, neckFrom, neckTo, top);
-  if (!neck || !(neck->farLeast > neck->nearMost + kTabIntoRib))
+  double thickness = 0;
+  for (const EdgePoint& p : *body)
+    thickness = std::max(thickness, p.far - p.near);
+  if (thickness < 2 * kTabIntoRib)
     throw RibSetError(where + ": die Rippe ist dort zu dünn.");
-  const double shoulder = body->nearLeast - kNeckLength;
+  if (board.neck <= 0)
+    return {Hanging(*body, boardV, top)};
+  const auto neck = EdgeOver(part, centre - board.neck / 2, centre + board.neck / 2, top);
+  double nearest = HUGE_VAL;
+  for (const EdgePoint& p : *body)
+    nearest = std::min(nearest, p.near);
+  const double shoulder = nearest - kNeckLength;
   // The neck starts a little inside the body, so that the two join.
-  return {Upright(from, to, boardV, shoulder, top),
-          Upright(neckFrom, neckTo, shoulder - kTabIntoRib, neck->nearMost + kTabIntoRib, top)};
+  return {Upright(body->front().x, body->back().x, boardV, shoulder, top),
+          Hanging(*neck, shoulder - kTabIntoRib, top)};
 }
 
 void AddTabsTo(Rib& rib, const BuildingBoard& board, double level, const std::vector<Spar>& spars,
