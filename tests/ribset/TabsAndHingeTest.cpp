@@ -1,5 +1,6 @@
 #include "ribset/RibSplit.h"
 #include "ribset/Tabs.h"
+#include "ribset/TopView.h"
 
 #include "geometry/Clip.h"
 #include "ribset/RibSetError.h"
@@ -276,4 +277,28 @@ TEST(ControlSurfaces, RefusedNamingTheRib) {
   design.spars = {{true, 6, 3, 140, 40}};
   design.controlSurfaces = {{0, 100, 50, 50, 1, 3, 0, 1}};
   EXPECT_NO_THROW(Build(design));
+}
+
+TEST(ControlSurfaces, TopViewShowsTheHingeAndTheTabPositions) {
+  // Root 200, tip 100 mm over 100 mm, swept 20 mm: at 20 mm the leading
+  // edge lies 4 mm back and the chord is 180 mm, 50 mm deep there: 134;
+  // at the tip 20 + 100 − 30 = 90. A tab at 25 %: 50 at the root, 20 + 25 at the tip.
+  RibSetDesign design = Design(200, 100, 2);
+  design.sweep = 20;
+  design.controlSurfaces = {{20, 100, 50, 30, 1, 0, 0, 1}};
+  design.board = BuildingBoard{false, 3, {25}, 6, 0};
+  const TopView view = TopViewOf(design);
+  ASSERT_EQ(view.hinges.size(), 1u);
+  ASSERT_EQ(view.hinges[0].size(), 2u);
+  EXPECT_NEAR(view.hinges[0][0].x, 20, 1e-9);
+  EXPECT_NEAR(view.hinges[0][0].y, 134, 1e-9);
+  EXPECT_NEAR(view.hinges[0][1].x, 100, 1e-9);
+  EXPECT_NEAR(view.hinges[0][1].y, 90, 1e-9);
+  ASSERT_EQ(view.tabs.size(), 1u);
+  EXPECT_NEAR(view.tabs[0][0].y, 50, 1e-9);
+  EXPECT_NEAR(view.tabs[0][1].y, 45, 1e-9);
+  design.board.reset();
+  design.controlSurfaces.clear();
+  EXPECT_TRUE(TopViewOf(design).tabs.empty());
+  EXPECT_TRUE(TopViewOf(design).hinges.empty());
 }
