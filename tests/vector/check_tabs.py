@@ -19,6 +19,10 @@ panel's frame whatever the drawing moved it by. Checked with shapely:
   behind the hinge, which lies the aileron's depth (straight between
   TiefeAnfang and TiefeEnde along the span) ahead of the trailing edge.
 
+The printed template, read back from an SVG by Python's XML parser: the
+board's dashed line along each rib's tab feet, its name "Helling" inside the
+rib's outline (off the tabs), and "Rippe K R" under each split rib.
+
 usage: check_tabs.py <velkori> <examples folder> <work folder>
 """
 import itertools
@@ -26,7 +30,11 @@ import math
 import os
 import sys
 
+import re
+import subprocess
+
 import ezdxf
+from check_laser import svg_sheet
 from exported_cuts import export_dxf
 from shapely.affinity import rotate
 from shapely.geometry import LineString, Polygon, box
@@ -177,12 +185,51 @@ def check_split(name, rib, failures):
 WASHOUT = 0
 
 
+def check_template(program, vrs, failures):
+    """The SVG template of one set: board line, its name, the rear parts' labels."""
+    svg = os.path.splitext(vrs)[0] + ".svg"
+    subprocess.run([program, "--export", svg, vrs], check=True, capture_output=True)
+    sheet = svg_sheet(svg)
+    outlines = [Polygon(line) for line in sheet["lines"] if line[0] == line[-1] and len(line) > 5]
+    dashes = [line for line in sheet["lines"]
+              if len(line) == 2 and abs(line[0][1] - line[1][1]) < 1e-9]
+    cuts = [Polygon(ring) for ring in sheet["rings"]]
+    if len(outlines) != RIBS:
+        failures.append(f"{svg}: {len(outlines)} outlines")
+        return
+    for outline in outlines:
+        mine = [c for c in cuts if c.intersection(outline).area > 1]
+        foot = max(c.bounds[3] for c in mine)  # SVG's y runs down the page
+        on_board = [d for d in dashes if abs(d[0][1] - foot) < TOLERANCE and
+                    outline.bounds[0] - 6 <= d[0][0] <= outline.bounds[2] + 6]
+        reach = (min(d[0][0] for d in on_board), max(d[1][0] for d in on_board)) \
+            if on_board else (0, 0)
+        if not (reach[0] < outline.bounds[0] and reach[1] > max(c.bounds[2] for c in mine)):
+            failures.append(f"{svg}: board line from {reach[0]:.2f} to {reach[1]:.2f} "
+                            f"along feet at {foot:.4f} does not run across the rib")
+    named = [strokes for words, strokes in sheet["labels"] if words == "Helling"]
+    if len(named) != RIBS:
+        failures.append(f"{svg}: {len(named)} board labels for {RIBS} ribs")
+    for strokes in named:
+        points = [p for stroke in strokes for p in stroke]
+        if not any(all(o.contains(Polygon([(x - 0.01, y - 0.01), (x + 0.01, y - 0.01),
+                                           (x + 0.01, y + 0.01)])) for x, y in points)
+                   for o in outlines):
+            failures.append(f"{svg}: a board label leaves the rib's outline")
+    rear = sorted(int(m.group(1)) for words, _ in sheet["labels"]
+                  for m in [re.fullmatch(r"Rippe (\d+) R", words or "")] if m)
+    # Stations every 100 mm: ribs 3 to 7 lie within 200-600.
+    if rear != [3, 4, 5, 6, 7]:
+        failures.append(f"{svg}: rear parts labelled for ribs {rear}")
+    return len(named)
+
+
 def main():
     global WASHOUT
     program, examples, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
     failures = []
-    tabs = splits = 0
+    tabs = splits = templates = 0
     for (root, tip), washout, (top, neck) in itertools.product(
             PROFILES, WASHOUTS, [(False, NECK), (True, 0), (False, 0)]):
         WASHOUT = washout
@@ -206,10 +253,13 @@ def main():
                 splits += 1
             elif len(rib.parts) != 1:
                 failures.append(f"{name}: rib at {rib.station:.0f} mm in {len(rib.parts)} parts")
+        if (root, washout, top, neck) == (PROFILES[0][0], 3, False, NECK):
+            templates = check_template(program, vrs, failures)
     for line in failures:
         print(line)
-    print(f"{tabs} tabs and {splits} splits checked, {len(failures)} wrong")
-    if tabs == 0 or splits == 0 or failures:
+    print(f"{tabs} tabs, {splits} splits and {templates} template ribs checked, "
+          f"{len(failures)} wrong")
+    if tabs == 0 or splits == 0 or not templates or failures:
         sys.exit(1)
 
 
