@@ -96,9 +96,24 @@ const ControlSurface* ControlSurfaceAt(const std::vector<ControlSurface>& surfac
   return nullptr;
 }
 
-double DepthAt(const ControlSurface& surface, double station) {
-  const double t = (station - surface.from) / (surface.to - surface.from);
-  return surface.depthFrom + (surface.depthTo - surface.depthFrom) * std::clamp(t, 0.0, 1.0);
+namespace {
+
+double TrailingEdgeAt(const RibSetDesign& design, double station) {
+  const PanelEnds ends = EndsOf(design);
+  return LeadingEdgeAt(design.planform, ends, station) + ChordAt(design.planform, ends, station);
+}
+
+} // namespace
+
+double HingeAt(const ControlSurface& surface, const RibSetDesign& design, double station) {
+  const double from = TrailingEdgeAt(design, surface.from) - surface.depthFrom;
+  const double to = TrailingEdgeAt(design, surface.to) - surface.depthTo;
+  const double t = std::clamp((station - surface.from) / (surface.to - surface.from), 0.0, 1.0);
+  return from + (to - from) * t;
+}
+
+double DepthAt(const ControlSurface& surface, const RibSetDesign& design, double station) {
+  return TrailingEdgeAt(design, station) - HingeAt(surface, design, station);
 }
 
 } // namespace velkori::ribset

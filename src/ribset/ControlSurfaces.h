@@ -9,6 +9,7 @@
 namespace velkori::ribset {
 
 class Reader;
+struct RibSetDesign;
 
 struct ControlSurface {
   double from = 0;        // Von: station (mm) where it begins
@@ -35,9 +36,14 @@ std::vector<std::string> ControlSurfaceLines(const std::vector<ControlSurface>& 
 // The surface whose stretch holds the station, or nullptr.
 const ControlSurface* ControlSurfaceAt(const std::vector<ControlSurface>& surfaces, double station);
 
-// Its depth at the station: the hinge runs straight in the top view, and
-// so does the trailing edge.
-double DepthAt(const ControlSurface& surface, double station);
+// The hinge's place in the top view (mm behind the root's leading edge):
+// straight from TiefeAnfang ahead of the trailing edge at Von to TiefeEnde
+// ahead of it at Bis, whatever the trailing edge does between.
+double HingeAt(const ControlSurface& surface, const RibSetDesign& design, double station);
+
+// The control surface's depth at the station: from the hinge to the
+// trailing edge.
+double DepthAt(const ControlSurface& surface, const RibSetDesign& design, double station);
 
 // "[Ruder2]": the file's N, else its place in the set (from 1).
 std::string SectionName(const ControlSurface& surface, std::size_t index);

@@ -19,8 +19,9 @@ geo::Polygons Pieces(geo::Polygons polygons) {
 
 } // namespace
 
-HingeCuts HingeCutsAt(const ControlSurface& surface, double station, double chord) {
-  const double hinge = chord - DepthAt(surface, station);
+HingeCuts HingeCutsAt(const ControlSurface& surface, const RibSetDesign& design, double station,
+                      double chord) {
+  const double hinge = chord - DepthAt(surface, design, station);
   return {hinge, hinge - surface.gap - surface.falseSpar, hinge + surface.leadingEdge};
 }
 
@@ -31,11 +32,11 @@ void SplitAtHinge(Rib& rib, const RibSetDesign& design, const std::string& fileN
   const std::size_t index = static_cast<std::size_t>(surface - design.controlSurfaces.data());
   const std::string who =
       fileName + ": Rippe " + std::to_string(rib.number) + ": " + SectionName(*surface, index);
-  const double depth = DepthAt(*surface, rib.station);
+  const double depth = DepthAt(*surface, design, rib.station);
   if (!(depth < rib.chord))
     throw RibSetError(who + " ist mit " + GermanNumber(depth, 2) + " mm tiefer als die Rippe (" +
                       GermanNumber(rib.chord, 2) + " mm).");
-  const HingeCuts cuts = HingeCutsAt(*surface, rib.station, rib.chord);
+  const HingeCuts cuts = HingeCutsAt(*surface, design, rib.station, rib.chord);
   const geo::Transform turn =
       geo::Transform::Rotation(rib.washout * std::numbers::pi / 180, rib.pivot);
   // The spar rests in the wing part: its notch's rear wall (upright on the
@@ -43,8 +44,7 @@ void SplitAtHinge(Rib& rib, const RibSetDesign& design, const std::string& fileN
   const double wingEnd = turn.Apply(geo::Point{cuts.wingEnd, 0}).x;
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
-    const double rearWall =
-        rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t + spar.width;
+    const double rearWall = SparFront(rib, spar) + spar.width;
     if (wingEnd < rearWall)
       throw RibSetError(who + ": die Ruderachse liegt mit Spalt und Hilfsholm vor der " +
                         "Hinterwand von Holm " + std::to_string(SparNumber(spar, i)) + ".");

@@ -15,7 +15,8 @@ struct HingeCuts {
   double wingEnd = 0;
   double surfaceStart = 0;
 };
-HingeCuts HingeCutsAt(const ControlSurface& surface, double station, double chord);
+HingeCuts HingeCutsAt(const ControlSurface& surface, const RibSetDesign& design, double station,
+                      double chord);
 
 // When a control surface's stretch holds the rib's station: rib.cut keeps
 // the wing part and rib.controlSurface gets the rear part, each cut square

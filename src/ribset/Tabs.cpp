@@ -26,7 +26,7 @@ std::vector<Blocked> BlockedUnder(const Rib& rib, bool top, const std::vector<Sp
   };
   for (const Spar& spar : spars)
     if (spar.top == top) {
-      const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
+      const double front = SparFront(rib, spar);
       add(front, front + spar.width, "eine Holmaussparung");
     }
   for (const geo::Polygon& part : rib.cut)

@@ -302,3 +302,24 @@ TEST(ControlSurfaces, TopViewShowsTheHingeAndTheTabPositions) {
   EXPECT_TRUE(TopViewOf(design).tabs.empty());
   EXPECT_TRUE(TopViewOf(design).hinges.empty());
 }
+
+TEST(ControlSurfaces, HingeRunsStraightOverACurvedTrailingEdge) {
+  // An elliptical panel: the trailing edge curves, the hinge does not. At
+  // its ends the surface has the depths given; halfway between, the hinge
+  // lies halfway between its ends' places, the depth is whatever the
+  // trailing edge leaves.
+  RibSetDesign design = Design(200, 120, 2);
+  design.planform.kind = PlanformKind::Elliptisch;
+  const ControlSurface surface{20, 90, 50, 30, 1, 0, 0, 1};
+  const PanelEnds ends = EndsOf(design);
+  const auto trailing = [&](double s) {
+    return LeadingEdgeAt(design.planform, ends, s) + ChordAt(design.planform, ends, s);
+  };
+  EXPECT_NEAR(DepthAt(surface, design, 20), 50, 1e-9);
+  EXPECT_NEAR(DepthAt(surface, design, 90), 30, 1e-9);
+  const double middle = (trailing(20) - 50 + trailing(90) - 30) / 2;
+  EXPECT_NEAR(HingeAt(surface, design, 55), middle, 1e-9);
+  EXPECT_NEAR(DepthAt(surface, design, 55), trailing(55) - middle, 1e-9);
+  // Not the straight blend of the two depths: the trailing edge bulges.
+  EXPECT_GT(std::abs(DepthAt(surface, design, 55) - 40), 0.5);
+}
