@@ -455,3 +455,23 @@ TEST(RibSetFile, BuildingBoardAndControlSurfacesRefusedNamingKeyAndRib) {
   EXPECT_NO_THROW(ParseRibSet(
       With("Rippen=2\n" + surface + "[Ruder2]\nVon=300\nBis=600\nTiefeAnfang=40"), "s.vrs"));
 }
+
+TEST(RibSetFile, MistypedBoardAndControlSurfaceNamesAreNamed) {
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\n[Heling]\nBreite=4\n[Helling]\nPosition=20\n[Ruder 1]\nVon=0\n"
+                       "[Ruder2]\nVon=0\nBis=600\nTiefeAnfang=30\nRuderleist=3"),
+                  "s.vrs", &warnings);
+  ASSERT_TRUE(design.board);
+  EXPECT_EQ(design.board->positions, (std::vector<double>{10, 90}));
+  ASSERT_EQ(design.controlSurfaces.size(), 1u);
+  EXPECT_EQ(design.controlSurfaces[0].number, 2);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "s.vrs: Unbekannter Abschnitt „Heling“ – gemeint: „Helling“?",
+                "s.vrs: [Helling] Unbekannter Schlüssel „Position“ – gemeint: „Positionen“?",
+                "s.vrs: [Ruder 1] ist kein Ruder: Ruder heißen [Ruder1], [Ruder2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Ruder2] Unbekannter Schlüssel „Ruderleist“ – gemeint: „Ruderleiste“?",
+            }));
+}
