@@ -21,7 +21,8 @@ panel's frame whatever the drawing moved it by. Checked with shapely:
 
 The printed template, read back from an SVG by Python's XML parser: the
 board's dashed line along each rib's tab feet, its name "Helling" inside the
-rib's outline (off the tabs), and "Rippe K R" under each split rib.
+rib's outline (off the tabs), and "Rippe K R" under each split rib; and
+from the PDF by poppler's pdftotext: the same words.
 
 usage: check_tabs.py <velkori> <examples folder> <work folder>
 """
@@ -221,6 +222,13 @@ def check_template(program, vrs, failures):
     # Stations every 100 mm: ribs 3 to 7 lie within 200-600.
     if rear != [3, 4, 5, 6, 7]:
         failures.append(f"{svg}: rear parts labelled for ribs {rear}")
+    pdf = os.path.splitext(vrs)[0] + ".pdf"
+    subprocess.run([program, "--export", pdf, vrs], check=True, capture_output=True)
+    words = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                           text=True).stdout
+    printed = sorted(int(k) for k in re.findall(r"Rippe (\d+) R\b", words))
+    if words.count("Helling") != RIBS or printed != [3, 4, 5, 6, 7]:
+        failures.append(f"{pdf}: {words.count('Helling')} board names, rear parts {printed}")
     return len(named)
 
 
