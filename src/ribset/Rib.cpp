@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "geometry/Clip.h"
 #include "ribset/RibSetError.h"
+#include "ribset/RibSplit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -352,6 +353,15 @@ std::string TemplateLabel(const Rib& rib) {
   return rib.copies > 1 ? std::to_string(rib.copies) + "× " + rib.label : rib.label;
 }
 
+std::string ControlSurfaceLabel(const Rib& rib) {
+  return "Rippe " + std::to_string(rib.number) + " R";
+}
+
+std::string ControlSurfaceTemplateLabel(const Rib& rib) {
+  const std::string label = ControlSurfaceLabel(rib);
+  return rib.copies > 1 ? std::to_string(rib.copies) + "× " + label : label;
+}
+
 bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom) {
   bool found = false;
   const auto visit = [&](const geo::Path& ring) {
@@ -440,6 +450,7 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   for (std::size_t i = 0; i < design.spars.size(); ++i)
     cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);
   rib.cut = std::move(cut);
+  SplitAtHinge(rib, design, fileName);
   return rib;
 }
 

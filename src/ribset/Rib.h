@@ -6,6 +6,7 @@
 #include "ribset/RibSetFile.h"
 #include "ribset/Section.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ struct Rib {
   geo::Paths lines;
   std::string label; // "Rippe 3 · 183,3 mm · Station 100 mm", on each piece cut
   int copies = 1;    // pieces cut of it ([Rippensatz] Anzahl)
+
+  // The control surface's part behind the hinge ([RuderN]): a part of its
+  // own, cut and nested beside the rib; empty when the rib stays whole.
+  geo::Polygons controlSurface;
+  // The building tabs joined to cut and controlSurface ([Helling]), kept
+  // apart too, so that labels stay off them.
+  geo::Polygons tabs;
+  // The building board's line (y), the same in every rib's frame; none
+  // without [Helling].
+  std::optional<double> board;
 };
 
 // The ribs of the set from the two sections (brought to common points).
@@ -56,6 +67,12 @@ std::string RibLabel(int number, double chord, double station);
 // The label of the rib's one template, which stands for all its pieces:
 // "2× Rippe 3 · ..." when two are cut.
 std::string TemplateLabel(const Rib& rib);
+
+// The control surface part's label: "Rippe 7 R".
+std::string ControlSurfaceLabel(const Rib& rib);
+
+// Its template's label, with the pieces to cut as TemplateLabel.
+std::string ControlSurfaceTemplateLabel(const Rib& rib);
 
 // Highest and lowest y where the contour meets the vertical line at x;
 // false when it misses the line.

@@ -147,6 +147,9 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
     Refuse(fileName, "[Rippensatz] Anzahl",
            "muss zwischen 1 und " + std::to_string(kMaxCopies) +
                " liegen (steht: " + std::to_string(design.copies) + ").");
+  if (design.board)
+    CheckBuildingBoard(*design.board, fileName);
+  CheckControlSurfaces(design.controlSurfaces, design.span, StationsOf(design), fileName);
   CheckLaserSettings(design.laser, fileName);
 }
 
@@ -191,6 +194,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.minTailThickness = in.Number("Endleiste", "Mindestdicke", 0);
   design.copies = ReadCopies(in);
+  design.board = ReadBuildingBoard(in);
+  design.controlSurfaces = ReadControlSurfaces(in);
   design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
@@ -263,6 +268,17 @@ std::string RibSetText(const RibSetDesign& design) {
   if (design.minTailThickness != 0)
     number("Mindestdicke", design.minTailThickness);
   lines.push_back("");
+  // Written only when given, so that a set without them reads as before.
+  if (design.board) {
+    for (const std::string& line : BuildingBoardLines(*design.board))
+      lines.push_back(line);
+    lines.push_back("");
+  }
+  if (!design.controlSurfaces.empty()) {
+    for (const std::string& line : ControlSurfaceLines(design.controlSurfaces))
+      lines.push_back(line);
+    lines.push_back("");
+  }
   for (const std::string& line : LaserLines(design.laser))
     lines.push_back(line);
   return JoinLinesCrLf(lines);

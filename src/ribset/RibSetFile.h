@@ -3,6 +3,8 @@
 // document reader, sections and keys without regard to case or umlaut
 // spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
+#include "ribset/BuildingBoard.h"
+#include "ribset/ControlSurfaces.h"
 #include "ribset/LaserSettings.h"
 #include "ribset/Planform.h"
 #include "ribset/Planking.h"
@@ -48,6 +50,10 @@ struct RibSetDesign {
   double minTailThickness = 0;  // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
   int copies = 1;               // Anzahl: each part cut this many times (2: left and right)
   LaserSettings laser;          // [Laser], [Erleichterung]
+
+  // Building tabs and control surfaces; both optional.
+  std::optional<BuildingBoard> board;          // [Helling]; missing: no tabs
+  std::vector<ControlSurface> controlSurfaces; // [Ruder1], [Ruder2], ...
 };
 
 constexpr int kMaxRibs = 500;

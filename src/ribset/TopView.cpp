@@ -25,6 +25,24 @@ std::vector<double> EdgeStations(const RibSetDesign& design) {
   return at;
 }
 
+// The tabs' positions along the span (a percentage of the local chord
+// follows the edges), and each control surface's hinge, straight from Von
+// to Bis.
+void AddTabsAndHinges(TopView& view, const RibSetDesign& design) {
+  const PanelEnds ends = EndsOf(design);
+  if (design.board)
+    for (double p : design.board->positions) {
+      geo::Path line;
+      for (double s : EdgeStations(design))
+        line.push_back({s, LeadingEdgeAt(design.planform, ends, s) +
+                               p / 100 * ChordAt(design.planform, ends, s)});
+      view.tabs.push_back(line);
+    }
+  for (const ControlSurface& surface : design.controlSurfaces)
+    view.hinges.push_back({{surface.from, HingeAt(surface, design, surface.from)},
+                           {surface.to, HingeAt(surface, design, surface.to)}});
+}
+
 } // namespace
 
 TopView TopViewOf(const RibSetDesign& design) {
@@ -41,6 +59,7 @@ TopView TopViewOf(const RibSetDesign& design) {
   // Spars run straight from root to tip, whatever the edges do.
   for (const Spar& spar : design.spars)
     view.spars.push_back({{0, spar.atRoot}, {design.span, design.sweep + spar.atTip}});
+  AddTabsAndHinges(view, design);
   return view;
 }
 
