@@ -18,12 +18,14 @@ const std::vector<KnownSection>& Known() {
       {"Rippensatz",
        {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
         "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
-        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl"}},
+        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl",
+        "Rippendicke"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
       {"Laser", {"Schnittbreite", "Tafelbreite", "Tafelhoehe", "Abstand", "Drehen"}},
       {"Erleichterung", {"Anzahl", "Steg"}},
+      {"Bauplan", {"Haelfte"}},
   };
   return known;
 }

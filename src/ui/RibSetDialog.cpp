@@ -376,6 +376,8 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.capBottom = filled_.capBottom;
   design.copies = filled_.copies;
   design.minTailThickness = filled_.minTailThickness;
+  design.ribThickness = filled_.ribThickness;
+  design.planHalf = filled_.planHalf;
   return design;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The parts the plan builder shares among its files: the panel from above
+// as the plan lays it (y up, leading edge on top) and the parts drawn over it.
+#include "plan/Plan.h"
+#include "ribset/Rib.h"
+#include "ribset/RibSetFile.h"
+
+#include <vector>
+
+namespace velkori::plan {
+
+struct PanelView {
+  geo::Path leading;                 // root to tip, y = 0 at the root
+  geo::Path trailing;                // root to tip, below the leading edge
+  std::vector<geo::Path> sparFronts; // each spar's front wall, root to tip, in the set's order
+};
+
+// The set's top view (ribset/TopView.h) turned to the plan's y.
+PanelView PanelViewOf(const ribset::RibSetDesign& design);
+
+// The x of the root and of the tip.
+double RootX(const PanelView& view);
+double TipX(const PanelView& view);
+
+// Each planked stretch of either side outlined and hatched: the top's
+// rising to the right, the bottom's falling, so that a box planked on both
+// sides shows both.
+void AddPlankedStretches(Plan& plan, const PanelView& view, const ribset::RibSetDesign& design);
+
+// A dimension line below the trailing edge from the root to the tip; at
+// every rib a line down from the trailing edge to it and the station in mm
+// below it, written upward.
+void AddStationDimensions(Plan& plan, const PanelView& view, const std::vector<ribset::Rib>& ribs);
+
+} // namespace velkori::plan
