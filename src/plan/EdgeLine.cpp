@@ -25,14 +25,15 @@ geo::Path Shifted(const geo::Path& edge, double dy) {
 
 namespace {
 
-// fromX, the x of every point of either edge strictly between, and toX.
+// fromX, the x of every bend of either edge strictly between, and toX. An
+// edge's ends are no bends: it runs on straight beyond them.
 std::vector<double> Corners(const geo::Path& first, const geo::Path& second, double fromX,
                             double toX) {
   std::vector<double> xs{fromX, toX};
   for (const geo::Path* edge : {&first, &second})
-    for (geo::Point p : *edge)
-      if (p.x > fromX && p.x < toX)
-        xs.push_back(p.x);
+    for (std::size_t i = 1; i + 1 < edge->size(); ++i)
+      if ((*edge)[i].x > fromX && (*edge)[i].x < toX)
+        xs.push_back((*edge)[i].x);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
   return xs;

@@ -14,8 +14,8 @@ double EdgeAt(const geo::Path& edge, double x);
 geo::Path Shifted(const geo::Path& edge, double dy);
 
 // The closed strip between two edges over [fromX, toX]: along the first
-// edge, back along the second, with a corner at every point of either
-// edge in between.
+// edge, back along the second, with a corner wherever either edge bends in
+// between.
 geo::Path StripBetween(const geo::Path& first, const geo::Path& second, double fromX, double toX);
 
 } // namespace velkori::plan
