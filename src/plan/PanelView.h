@@ -23,8 +23,8 @@ double RootX(const PanelView& view);
 double TipX(const PanelView& view);
 
 // Each planked stretch of either side outlined and hatched: the top's
-// rising to the right, the bottom's falling, so that a box planked on both
-// sides shows both.
+// rising toward the tip, the bottom's falling (a mirrored half mirrors
+// them too), so that a box planked on both sides shows both.
 void AddPlankedStretches(Plan& plan, const PanelView& view, const ribset::RibSetDesign& design);
 
 // A dimension line below the trailing edge from the root to the tip; at
