@@ -9,6 +9,7 @@
 #include "vector/VectorWriter.h"
 
 #include <memory>
+#include <utility>
 
 namespace velkori::vec {
 namespace {
@@ -40,9 +41,13 @@ void PrintPlan(TPrinter& printer, const Drawing& plan, const std::string& title,
   PrintSheets(printer, std::vector<TPrintSheet>{PlanSheet(plan)}, options);
 }
 
+void PrintPlan(TPrinter& printer, const ribset::RibSet& set, const std::string& title,
+               TPrintJobOptions options) {
+  PrintPlan(printer, PlanDrawingOf(set, title), title, std::move(options));
+}
+
 void ExportPlan(const ribset::RibSet& set, const std::string& outputPath, const std::string& title,
                 const PdfOutput& pdf) {
-  const Drawing plan = PlanDrawingOf(set, title);
   if (IsPdfName(outputPath)) {
     if (!pdf.target)
       throw AppError(outputPath +
@@ -51,7 +56,7 @@ void ExportPlan(const ribset::RibSet& set, const std::string& outputPath, const 
       pdf.target(outputPath, std::nullopt, [&](TPrinter& printer) {
         TPrintJobOptions options;
         options.Texts = pdf.texts;
-        PrintPlan(printer, plan, title, options);
+        PrintPlan(printer, set, title, options);
       });
     } catch (const InOutError& error) {
       throw InOutError(error.Code(), outputPath + ": " + error.what()); // say which file
@@ -62,7 +67,7 @@ void ExportPlan(const ribset::RibSet& set, const std::string& outputPath, const 
   if (!writer)
     throw AppError(outputPath + ": unbekannter Dateityp; möglich sind .pdf, .svg und .dxf.");
   try {
-    WriteDrawing(outputPath, plan, *writer);
+    WriteDrawing(outputPath, PlanDrawingOf(set, title), *writer);
   } catch (const InOutError& error) {
     throw InOutError(error.Code(), outputPath + ": " + error.what());
   }

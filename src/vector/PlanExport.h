@@ -23,6 +23,11 @@ Drawing PlanDrawingOf(const ribset::RibSet& set, const std::string& title);
 void PrintPlan(TPrinter& printer, const Drawing& plan, const std::string& title,
                TPrintJobOptions options);
 
+// The set's plan printed so: what the dialog's "Drucken" and
+// "Seitenansicht" call with their printer.
+void PrintPlan(TPrinter& printer, const ribset::RibSet& set, const std::string& title,
+               TPrintJobOptions options);
+
 // Writes the set's plan to outputPath by its type (.pdf, .svg, .dxf in any
 // case): PDF through pdf's target on A4 pages, SVG and DXF through the
 // vector writers. Whole or not at all; raises AppError with a German

@@ -230,6 +230,8 @@ TEST_F(PlanPrint, PagesJoinedByTheirCrossesPutEveryRibStripOnItsStation) {
     const PdfInfo info = ReadPdfInfo(pdf);
     EXPECT_NEAR(info.WidthPt, 842, 1);
     EXPECT_NEAR(info.HeightPt, 595, 1);
+    const std::string facts = RunCommand("pdfinfo '" + pdf + "'").output;
+    EXPECT_NE(facts.find("Title:           Bauplan - satz.vrs\n"), std::string::npos) << facts;
     const auto [width, height] = Extent(set);
     EXPECT_EQ(info.Pages, PagesFor(width, height)) << width << " x " << height << " mm";
     EXPECT_GE(info.Pages, 6) << "700 mm by more than 250 mm: three pages across, two down";
