@@ -148,8 +148,11 @@ bool IsRibSetFile(const std::string& Path) {
 }
 
 std::string UsageText() {
-  return "Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n"
-         "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO).\n"
+  return "Aufruf: velkori [--menu] [ORDNER | PROFILDATEI | RIPPENSATZ]\n"
+         "       velkori --export AUSGABE RIPPENSATZ\n"
+         "       velkori --check PROFILDATEI...\n"
+         "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO) und die Rippen\n"
+         "eines ganzen Flügelstücks aus einem Rippensatz (.vrs).\n"
          "\n"
          "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"

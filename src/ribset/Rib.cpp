@@ -87,10 +87,6 @@ geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
   return geo::Difference(top > 0 && bottom > 0 ? lean : outline, bands);
 }
 
-double SparFront(const Rib& rib, const Spar& spar) {
-  return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
-}
-
 // One end of a planked stretch at this rib: where it lies (% of the chord,
 // for order and messages) and the half planes behind and ahead of its step,
 // square to the chord line at a percentage, along the wall at a spar.
@@ -343,6 +339,10 @@ void CheckPlanking(const Section& section, double chord, const RibSetDesign& des
 
 } // namespace
 
+double SparFront(const Rib& rib, const Spar& spar) {
+  return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t + rib.sparShift;
+}
+
 std::string RibLabel(int number, double chord, double station) {
   return "Rippe " + std::to_string(number) + " · " + GermanNumber(chord) + " mm · Station " +
          GermanNumber(station) + " mm";
@@ -379,8 +379,9 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   rib.number = number;
   rib.station = station;
   rib.t = design.span > 0 ? station / design.span : 0;
-  rib.chord = design.rootChord + (design.tipChord - design.rootChord) * rib.t;
-  rib.leadingEdgeOffset = design.sweep * rib.t;
+  rib.chord = ChordAt(design.planform, EndsOf(design), station);
+  rib.leadingEdgeOffset = LeadingEdgeAt(design.planform, EndsOf(design), station);
+  rib.sparShift = design.sweep * rib.t - rib.leadingEdgeOffset;
   rib.washout = design.washout * rib.t;
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);

@@ -16,11 +16,15 @@ struct Rib {
   double station = 0;           // mm from the root
   double t = 0;                 // station / span
   double chord = 0;             // mm
-  double leadingEdgeOffset = 0; // Pfeilung·t: behind the root's leading edge (top view)
-  double washout = 0;           // degrees, positive nose down
-  geo::Point pivot;             // the twist axis on the chord line
-  geo::Point leadingEdge;       // after the turn
-  geo::Point trailingEdge;      // after the turn
+  double leadingEdgeOffset = 0; // behind the root's leading edge (top view)
+  // Spars run straight from root to tip in the top view: how far that line
+  // lies behind where the leading edge's offset alone would put it (0 on a
+  // straight leading edge).
+  double sparShift = 0;
+  double washout = 0;      // degrees, positive nose down
+  geo::Point pivot;        // the twist axis on the chord line
+  geo::Point leadingEdge;  // after the turn
+  geo::Point trailingEdge; // after the turn
 
   // What a cutter follows: closed, holes (lightening holes, later) inside.
   geo::Polygons cut;
@@ -38,6 +42,9 @@ struct Rib {
 // leaves nothing of a rib.
 std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
                            const std::string& fileName);
+
+// Where a spar's notch begins at this rib, in the rib's own x.
+double SparFront(const Rib& rib, const Spar& spar);
 
 // One rib at station s.
 Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,

@@ -12,9 +12,11 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace velkori::ribset {
 namespace {
@@ -69,6 +71,18 @@ const char* PlanHalfName(PlanHalf half) {
   return "rechts";
 }
 
+// A table gives the chords at root and tip; the keys, where written, must agree.
+void ReadChords(const Reader& in, RibSetDesign& design) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle) {
+    design.rootChord = in.Required(kMain, "Wurzeltiefe");
+    design.tipChord = in.Required(kMain, "Randtiefe");
+    return;
+  }
+  design.rootChord = in.Number(kMain, "Wurzeltiefe", table.front().value);
+  design.tipChord = in.Number(kMain, "Randtiefe", table.back().value);
+}
+
 int ReadCopies(const Reader& in) {
   const auto text = in.Text(kMain, "Anzahl");
   int copies = 1;
@@ -95,6 +109,20 @@ void CheckStations(const RibSetDesign& design, const std::string& fileName) {
                " enden (steht: " + GermanNumber(s.back(), 6) + ").");
 }
 
+// Wurzeltiefe and Randtiefe beside a table are the table's ends, not a second shape.
+void CheckTableEnds(const RibSetDesign& design, const std::string& fileName) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle)
+    return;
+  for (const auto& [key, chord, end] : {std::tuple{"Wurzeltiefe", design.rootChord, table.front()},
+                                        std::tuple{"Randtiefe", design.tipChord, table.back()}})
+    if (std::abs(chord - end.value) > 1e-9 * std::max(1.0, end.value))
+      Refuse(fileName, std::string("[Rippensatz] ") + key,
+             "widerspricht Tiefen: " + GermanNumber(chord, 6) + " mm, die Tabelle hat " +
+                 GermanNumber(end.value, 6) + " mm bei Station " + GermanNumber(end.station, 6) +
+                 ".");
+}
+
 } // namespace
 
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
@@ -110,6 +138,9 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (!design.stations.empty())
     CheckStations(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -kMaxChord, kMaxChord);
+  CheckPlanform(design.planform, design.rootChord, design.tipChord, design.span,
+                fileName + ": [Rippensatz]");
+  CheckTableEnds(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
@@ -150,9 +181,9 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   RibSetDesign design;
   design.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
   design.tipProfile = in.Text(kMain, "Randprofil").value_or("");
-  design.rootChord = in.Required(kMain, "Wurzeltiefe");
-  design.tipChord = in.Required(kMain, "Randtiefe");
+  design.planform = ReadPlanform(in, kMain);
   design.span = in.Required(kMain, "Spannweite");
+  ReadChords(in, design);
   const auto ribs = in.Text(kMain, "Rippen");
   const auto stations = in.Text(kMain, "Stationen");
   if (ribs && stations)
@@ -222,6 +253,8 @@ std::string RibSetText(const RibSetDesign& design) {
     lines.push_back("Stationen=" + list);
   }
   number("Pfeilung", design.sweep);
+  for (const std::string& line : PlanformLines(design.planform))
+    lines.push_back(line);
   number("Schraenkung", design.washout);
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);
@@ -277,11 +310,17 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
                          const std::string& newRibSetPath) {
   if (written.empty())
     return written;
-  const std::string absolute = ResolveBeside(oldRibSetPath, written);
-  const std::size_t slash = newRibSetPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : newRibSetPath.substr(0, slash + 1);
-  if (!folder.empty() && absolute.rfind(folder, 0) == 0)
-    return absolute.substr(folder.size());
+  // Absolute and without "..": a set opened by a bare name ("velkori
+  // Segler.vrs") names its profiles from the working folder, and a profile
+  // beside it must not keep a bare name when the set is saved elsewhere.
+  const auto whole = [](const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+  };
+  const std::string absolute = whole(ResolveBeside(whole(oldRibSetPath), written));
+  const std::string folder = std::filesystem::path(whole(newRibSetPath)).parent_path().string();
+  const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+  if (absolute.rfind(prefix, 0) == 0)
+    return absolute.substr(prefix.size());
   return absolute;
 }
 

@@ -4,6 +4,7 @@
 // spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
 #include "ribset/LaserSettings.h"
+#include "ribset/Planform.h"
 #include "ribset/Planking.h"
 
 #include <string>
@@ -35,6 +36,7 @@ struct RibSetDesign {
   int ribCount = 2;             // Rippen, when no stations are given
   std::vector<double> stations; // Stationen; empty: Rippen equally spaced
   double sweep = 0;             // Pfeilung
+  Planform planform;            // Grundriss, GeradeLinie, Tiefen, Nasenlinie
   double washout = 0;           // Schraenkung, degrees at the tip
   double pivot = 25;            // Drehpunkt, % of the local chord
   double plankTop = 0;          // BeplankungOben
@@ -81,6 +83,10 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName);
 std::string RibSetText(const RibSetDesign& design);
 // Writes the file whole or not at all.
 void SaveRibSetFile(const std::string& path, const RibSetDesign& design);
+
+inline PanelEnds EndsOf(const RibSetDesign& design) {
+  return {design.rootChord, design.tipChord, design.span, design.sweep};
+}
 
 // The stations in mm from the root: Stationen, or Rippen equally spaced.
 std::vector<double> StationsOf(const RibSetDesign& design);

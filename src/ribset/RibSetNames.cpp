@@ -19,7 +19,7 @@ const std::vector<KnownSection>& Known() {
        {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
         "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
         "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl",
-        "Rippendicke"}},
+        "Grundriss", "GeradeLinie", "Tiefen", "Nasenlinie", "Rippendicke"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},

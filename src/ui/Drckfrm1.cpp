@@ -288,20 +288,25 @@ void TDruckForm1::Rippensatz1Click(QObject* /*Sender*/) {
   read(Edit1, proposal.chord);
   read(Edit2, proposal.plankTop);
   read(Edit3, proposal.plankBottom);
-  TRibSetDialog dialog(this, proposal);
-  dialog.SetPrintTarget(
-      [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
-             const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
-  dialog.exec();
+  RibSetDialog(proposal).exec();
+}
+
+// The rib-set dialog is made once and kept: a set closed without saving is
+// still there when the builder opens the dialog again during the session.
+TRibSetDialog& TDruckForm1::RibSetDialog(const TRibSetProposal& proposal) {
+  if (ribSetDialog_ == nullptr) {
+    ribSetDialog_ = new TRibSetDialog(this, proposal);
+    ribSetDialog_->SetPrintTarget(
+        [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+               const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
+  }
+  return *ribSetDialog_;
 }
 
 void TDruckForm1::OpenRibSet(const std::string& Path) {
   TRibSetProposal proposal;
   proposal.folder = folder_;
-  TRibSetDialog dialog(this, proposal);
-  dialog.SetPrintTarget(
-      [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
-             const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
+  TRibSetDialog& dialog = RibSetDialog(proposal);
   RunHandler([&] { dialog.OpenFile(Path); });
   dialog.exec();
 }

@@ -25,6 +25,8 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TPaintBox;
+class TRibSetDialog;
+struct TRibSetProposal;
 struct TCatalogue;
 struct TPrintRequest;
 
@@ -133,6 +135,8 @@ private:
   void CreateMenu();
   void CreateSaveDialog();
   void SetTabOrder();
+  // The one rib-set dialog of the session, made on first use.
+  TRibSetDialog& RibSetDialog(const TRibSetProposal& proposal);
   void ConnectHandlers();
 
   void FillPrinterList();
@@ -171,6 +175,7 @@ private:
   int loadedEntry_ = -1;        // the entry whose profile profil_ holds
   bool restoringFocus_ = false; // an edit takes its focus back after a failed check
   velkori::TScreenCentring centring_;
+  TRibSetDialog* ribSetDialog_ = nullptr; // a child of the window
 };
 
 extern TDruckForm1* DruckForm1;

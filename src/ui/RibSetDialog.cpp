@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -112,7 +113,6 @@ QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
 TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
     : QDialog(parent), folder_(proposal.folder) {
   setObjectName(QStringLiteral("RibSetDialog"));
-  setWindowTitle(QStringLiteral("Rippensatz"));
   setSizeGripEnabled(true);
   CreateControls();
   rs::RibSetDesign design;
@@ -124,6 +124,7 @@ TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
   SetDesign(design);
   ConnectPreview();
   UpdatePreview();
+  MarkSaved();
 }
 
 TRibSetDialog::~TRibSetDialog() = default;
@@ -297,7 +298,10 @@ void TRibSetDialog::CreateActions() {
     return b;
   };
   OpenButton = button("OpenButton", QStringLiteral("&Öffnen..."));
-  SaveButton = button("SaveButton", QStringLiteral("Spei&chern..."));
+  SaveButton = button("SaveButton", QStringLiteral("Spei&chern"));
+  SaveButton->setShortcut(QKeySequence::Save);
+  SaveButton->setToolTip(QStringLiteral("In die Datei des Rippensatzes speichern (Strg+S)"));
+  SaveAsButton = button("SaveAsButton", QStringLiteral("Speichern unter..."));
   ExportButton = button("ExportButton", QStringLiteral("E&xportieren..."));
   // Every letter of "Drucken" already leads another control: reached by Tab.
   PrintButton = button("PrintButton", QStringLiteral("Drucken"));
@@ -306,6 +310,8 @@ void TRibSetDialog::CreateActions() {
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
+  connect(SaveAsButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { SaveAsClick(); }); });
   connect(ExportButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ExportClick(); }); });
   connect(PrintButton, &QPushButton::clicked, this,
@@ -375,6 +381,7 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.capTop = filled_.capTop;
   design.capBottom = filled_.capBottom;
   design.copies = filled_.copies;
+  design.planform = filled_.planform;
   design.minTailThickness = filled_.minTailThickness;
   design.ribThickness = filled_.ribThickness;
   design.planHalf = filled_.planHalf;
@@ -455,6 +462,7 @@ const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::Rib
 void TRibSetDialog::UpdatePreview() {
   if (filling_)
     return;
+  ShowTitle();
   try {
     const rs::RibSetDesign design = Design();
     LoadProfiles(design);
@@ -478,10 +486,61 @@ void TRibSetDialog::UpdatePreview() {
   }
 }
 
+std::string TRibSetDialog::ForTheField(const std::string& error) {
+  // The title names the set's file; a set never saved has none to name.
+  std::string text = error;
+  const std::string file = PathForNames() + ": ";
+  if (text.rfind(file, 0) == 0)
+    text.erase(0, file.size());
+  struct Field {
+    const char* key;
+    QWidget* widget;
+    const char* label;
+  };
+  const Field fields[] = {
+      {"Wurzelprofil", RootProfile, "Wurzelprofil"},
+      {"Randprofil", TipProfile, "Randprofil"},
+      {"Wurzeltiefe", RootChord, "Wurzeltiefe"},
+      {"Randtiefe", TipChord, "Randtiefe"},
+      {"Spannweite", Span, "Spannweite"},
+      {"Rippen", RibCount, "Rippen"},
+      {"Stationen", Stations, "Stationen"},
+      {"Pfeilung", Sweep, "Pfeilung"},
+      {"Schraenkung", Washout, "Schränkung"},
+      {"Drehpunkt", Pivot, "Drehpunkt"},
+      {"BeplankungOben", PlankTop, "Beplankung oben"},
+      {"BeplankungUnten", PlankBottom, "Beplankung unten"},
+  };
+  const std::string section = "[Rippensatz] ";
+  const std::size_t at = text.find(section);
+  for (const Field& field : fields) {
+    const std::string key = section + field.key;
+    if (at == std::string::npos || text.compare(at, key.size(), key) != 0)
+      continue;
+    const char after = at + key.size() < text.size() ? text[at + key.size()] : ' ';
+    if (after != ' ' && after != ':')
+      continue;    // "Rippen" is not "Rippenxyz"
+    if (at == 0) { // a message about the set's own key, not a profile's file
+      text.replace(0, key.size(), field.label);
+      MarkField(field.widget);
+    }
+    break;
+  }
+  return text;
+}
+
+void TRibSetDialog::MarkField(QWidget* field) {
+  markedField_ = field;
+  field->setStyleSheet(QStringLiteral("border: 1px solid #b00000"));
+}
+
 void TRibSetDialog::ShowStatus(const std::string& error) {
+  if (markedField_ != nullptr)
+    markedField_->setStyleSheet(QString());
+  markedField_ = nullptr;
   QStringList lines;
   if (!error.empty())
-    lines << velkori::ShownMessage(error);
+    lines << velkori::ShownMessage(ForTheField(error));
   for (const std::string& warning : warnings_)
     lines << velkori::ShownMessage(warning);
   Status->setText(lines.join(QLatin1Char('\n')));
@@ -494,11 +553,13 @@ void TRibSetDialog::OpenFile(const std::string& path) {
   for (const std::string& warning : warnings)
     std::cerr << "velkori: " << warning << '\n';
   warnings_ = std::move(warnings);
-  filePath_ = path;
+  // Absolute: names saved elsewhere later are found from it.
+  filePath_ = std::filesystem::absolute(path).lexically_normal().string();
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   ChosenRib->setValue(1);
   UpdatePreview();
+  MarkSaved();
 }
 
 void TRibSetDialog::SaveFile(const std::string& path) {
@@ -512,6 +573,7 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   sectionsKey_.clear(); // read the profiles again
   SetDesign(design);
   UpdatePreview();
+  MarkSaved();
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {
@@ -579,18 +641,78 @@ void TRibSetDialog::BrowseProfile(QLineEdit* edit) {
 }
 
 void TRibSetDialog::OpenClick() {
+  if (!MaySetAside())
+    return;
   std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
       QStringLiteral("Rippensatz öffnen"), {QStringLiteral("Rippensatz (*.vrs *.VRS)")}, false));
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     OpenFile(Stored(dialog->selectedFiles().constFirst()));
 }
 
-void TRibSetDialog::SaveClick() {
+bool TRibSetDialog::SaveClick() {
+  if (filePath_.empty())
+    return SaveAsClick();
+  SaveFile(filePath_);
+  return true;
+}
+
+bool TRibSetDialog::SaveAsClick() {
   std::unique_ptr<QFileDialog> dialog(MakeFileDialog(QStringLiteral("Rippensatz speichern"),
                                                      {QStringLiteral("Rippensatz (*.vrs)")}, true));
   dialog->setDefaultSuffix(QStringLiteral("vrs"));
-  if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-    SaveFile(Stored(dialog->selectedFiles().constFirst()));
+  if (!filePath_.empty())
+    dialog->selectFile(Shown(std::filesystem::path(filePath_).filename()));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return false;
+  SaveFile(Stored(dialog->selectedFiles().constFirst()));
+  return true;
+}
+
+std::string TRibSetDialog::CurrentText() const {
+  try {
+    return rs::RibSetText(Design());
+  } catch (const velkori::AppError&) {
+    // Stations that do not read: still a change against any saved text.
+    return "\n" + Stations->text().toStdString();
+  }
+}
+
+bool TRibSetDialog::IsModified() const {
+  return CurrentText() != savedText_;
+}
+
+void TRibSetDialog::MarkSaved() {
+  savedText_ = CurrentText();
+  ShowTitle();
+}
+
+void TRibSetDialog::ShowTitle() {
+  const QString name = filePath_.empty() ? QStringLiteral("unbenannt")
+                                         : Shown(std::filesystem::path(filePath_).filename());
+  setWindowTitle(QStringLiteral("Rippensatz – ") + name +
+                 (IsModified() ? QStringLiteral("*") : QString()));
+}
+
+bool TRibSetDialog::MaySetAside() {
+  if (!IsModified())
+    return true;
+  const auto answer = QMessageBox::question(
+      this, windowTitle(), QStringLiteral("Änderungen am Rippensatz speichern?"),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::No)
+    return true;
+  if (answer != QMessageBox::Yes)
+    return false;
+  bool saved = false;
+  RunHandler([&] { saved = SaveClick(); });
+  return saved;
+}
+
+void TRibSetDialog::reject() {
+  // The main window keeps the dialog: a set not saved is still there when it
+  // opens again.
+  if (MaySetAside())
+    QDialog::reject();
 }
 
 void TRibSetDialog::ExportClick() {
@@ -599,12 +721,18 @@ void TRibSetDialog::ExportClick() {
                             QStringLiteral("PDF-Dokument (*.pdf)")};
   std::unique_ptr<QFileDialog> dialog(
       MakeFileDialog(QStringLiteral("Rippensatz exportieren"), filters, true));
-  dialog->setDefaultSuffix(QStringLiteral("svg"));
+  // The set's name with the type's extension, as printing proposes it.
+  const QString stem = Shown(std::filesystem::path(PathForNames()).stem());
+  const auto propose = [d = dialog.get(), stem](const QString& suffix) {
+    d->setDefaultSuffix(suffix);
+    d->selectFile(stem + QLatin1Char('.') + suffix);
+  };
+  propose(QStringLiteral("svg"));
   connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
-          [d = dialog.get(), filters](const QString& filter) {
-            d->setDefaultSuffix(filter == filters[1]   ? QStringLiteral("dxf")
-                                : filter == filters[2] ? QStringLiteral("pdf")
-                                                       : QStringLiteral("svg"));
+          [propose, filters](const QString& filter) {
+            propose(filter == filters[1]   ? QStringLiteral("dxf")
+                    : filter == filters[2] ? QStringLiteral("pdf")
+                                           : QStringLiteral("svg"));
           });
   if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
     ExportFile(Stored(dialog->selectedFiles().constFirst()));

@@ -74,7 +74,8 @@ public:
   TRibView* RibPicture;
   QLabel* Status; // why the preview is empty, in German
   QPushButton* OpenButton;
-  QPushButton* SaveButton;
+  QPushButton* SaveButton;   // the set's own file; a name is asked the first time
+  QPushButton* SaveAsButton; // always asks a name
   QPushButton* ExportButton;
   QPushButton* PrintButton; // usable once a print target is given
   QPushButton* CloseButton;
@@ -85,6 +86,12 @@ public:
   void SetDesign(const velkori::ribset::RibSetDesign& design);
   // The file the set came from or was saved to; empty for a new set.
   const std::string& FilePath() const { return filePath_; }
+  // The controls differ from what was last opened or saved (or proposed).
+  bool IsModified() const;
+
+  // Closing (Schließen, Escape, the window's button) asks first whether
+  // unsaved changes are to be saved.
+  void reject() override;
 
   // Each raises the German error of the file, key or rib.
   void OpenFile(const std::string& path);
@@ -107,7 +114,16 @@ private:
   void AddSparRow(const velkori::ribset::Spar& spar);
   void BrowseProfile(QLineEdit* edit);
   void OpenClick();
-  void SaveClick();
+  // Each true when the set was written.
+  bool SaveClick();
+  bool SaveAsClick();
+  // Asks whether to save unsaved changes; false: the user cancelled, or the
+  // save did not happen.
+  bool MaySetAside();
+  // What the controls now hold, as the file would be written.
+  std::string CurrentText() const;
+  void MarkSaved();
+  void ShowTitle();
   void ExportClick();
   void PrintClick();
   std::string PathForNames() const;
@@ -115,13 +131,19 @@ private:
   void LoadProfiles(const velkori::ribset::RibSetDesign& design);
   // The preview's error, if any, and the warnings of the file opened.
   void ShowStatus(const std::string& error);
+  // A message about a typed value as the dialog tells it: the field's name
+  // instead of the file's key, no file that was never saved; the field is
+  // marked in red.
+  std::string ForTheField(const std::string& error);
+  void MarkField(QWidget* field);
   const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
   Sections(const velkori::ribset::RibSetDesign& design);
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
 
   std::string folder_;
   std::string filePath_;
-  bool filling_ = false; // SetDesign in progress: no previews on the way
+  std::string savedText_; // CurrentText() when last opened, saved or proposed
+  bool filling_ = false;  // SetDesign in progress: no previews on the way
   // The set as last filled in: keys without a field here yet (planked
   // stretches, cap strips, Anzahl, Mindestdicke) go back into a save.
   velkori::ribset::RibSetDesign filled_;
@@ -130,4 +152,5 @@ private:
   std::string profileError_; // why sections_ is empty after LoadProfiles
   TRibSetPrint print_;
   std::vector<std::string> warnings_; // unknown names in the file opened
+  QWidget* markedField_ = nullptr;    // the field the shown message is about
 };

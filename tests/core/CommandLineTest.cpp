@@ -221,7 +221,10 @@ TEST(CommandLine, MenuStartWithAndWithoutAPath) {
 TEST(CommandLine, UsageAndVersionTexts) {
   EXPECT_EQ(VersionText(), "Velkori 1.3");
   const std::string usage = UsageText();
-  EXPECT_EQ(usage.rfind("Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n", 0), 0u);
+  EXPECT_EQ(usage.rfind("Aufruf: velkori [--menu] [ORDNER | PROFILDATEI | RIPPENSATZ]\n"
+                        "       velkori --export AUSGABE RIPPENSATZ\n",
+                        0),
+            0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);
   EXPECT_NE(usage.find("--menu"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');

@@ -17,10 +17,19 @@ QStringList TModalWatcher::Texts() const {
   return texts;
 }
 
+void TModalWatcher::Keep(QDialog* dialog) {
+  kept_.append(dialog);
+}
+
 void TModalWatcher::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) {
     return;
+  }
+  for (const QPointer<QDialog>& kept : kept_) {
+    if (kept == modal) {
+      return;
+    }
   }
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Boxes.append({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),

@@ -37,8 +37,14 @@ public:
 
   QStringList Texts() const;
 
+  // A modal dialog the test itself works in (one the window opens with
+  // exec()): left open, not closed as a stray dialog while the test's clicks
+  // spin the event loop.
+  void Keep(QDialog* dialog);
+
 private:
   void Poll();
   QTimer timer_;
   QDialog* scripted_ = nullptr; // the file dialog the script is working on
+  QList<QPointer<QDialog>> kept_;
 };

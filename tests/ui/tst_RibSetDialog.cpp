@@ -86,6 +86,11 @@ private slots:
   void exportWritesTheTypeChosenByName();
   void everyAcceleratorIsTheOnlyOneOfItsLetter();
   void eachProfileIsToldUnderItsField();
+  void aChangedSetIsAskedForOnEveryWayOut_data();
+  void aChangedSetIsAskedForOnEveryWayOut();
+  void theWindowKeepsTheSetAndTheTitleNamesItsFile();
+  void aSetSavedIntoAnotherFolderStillFindsItsProfiles();
+  void aTypedValueIsToldByItsFieldAndMarked();
 };
 
 void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
@@ -97,7 +102,7 @@ void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
   form.Edit3->setText(QStringLiteral("1,5"));
   WithModalRibSetDialog([&] { form.Rippensatz1->trigger(); },
                         [](TRibSetDialog& dialog) {
-                          QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz"));
+                          QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt"));
                           QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
                           QCOMPARE(dialog.RootChord->value(), 150.0);
                           QCOMPARE(dialog.TipChord->value(), 150.0);
@@ -319,6 +324,179 @@ void TestRibSetDialog::eachProfileIsToldUnderItsField() {
   QVERIFY2(dialog.TipInfo->text().startsWith(QStringLiteral("NACA-Gleichungen · 241 Punkte")),
            qPrintable(dialog.TipInfo->text()));
   QCOMPARE(dialog.Status->text(), QString());
+}
+
+enum class TWayOut { CloseButton, Escape, WindowButton };
+Q_DECLARE_METATYPE(TWayOut)
+
+void TakeWayOut(TRibSetDialog& dialog, TWayOut way) {
+  switch (way) {
+  case TWayOut::CloseButton: QTest::mouseClick(dialog.CloseButton, Qt::LeftButton); break;
+  case TWayOut::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
+  case TWayOut::WindowButton:
+    dialog.close(); // what the window manager's close button sends
+    break;
+  }
+}
+
+void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut_data() {
+  QTest::addColumn<TWayOut>("way");
+  QTest::newRow("Schließen") << TWayOut::CloseButton;
+  QTest::newRow("Escape") << TWayOut::Escape;
+  QTest::newRow("the window's close button") << TWayOut::WindowButton;
+}
+
+void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut() {
+  QFETCH(TWayOut, way);
+  TFormFixture fixture(OneProfile());
+  TModalWatcher& watcher = fixture.Watcher;
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  // Nothing changed yet: it closes without a question.
+  TakeWayOut(dialog, way);
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(watcher.Boxes.isEmpty());
+
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Type(dialog.TipChord, QStringLiteral("80"));
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt*"));
+  watcher.Answer = QMessageBox::Cancel;
+  TakeWayOut(dialog, way);
+  QCOMPARE(watcher.Texts(), QStringList{QStringLiteral("Änderungen am Rippensatz speichern?")});
+  QCOMPARE(watcher.Boxes[0].ButtonCount, 3);
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(dialog.TipChord->value(), 80.0);
+
+  watcher.Answer = QMessageBox::No;
+  TakeWayOut(dialog, way);
+  QCOMPARE(watcher.Boxes.size(), 2);
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/unbenannt.vrs")));
+}
+
+// Opens the window's rib-set dialog, runs check on it and leaves it by Escape.
+void WithRibSetDialogLeftByEscape(TDruckForm1& form,
+                                  const std::function<void(TRibSetDialog&)>& check) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr) {
+      seen = true;
+      check(*dialog);
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+  });
+  form.Rippensatz1->trigger();
+  QVERIFY2(seen, "no rib-set dialog opened");
+}
+
+void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {
+  TFormFixture fixture(TwoProfilesForRibSets());
+  TModalWatcher& watcher = fixture.Watcher;
+  TDruckForm1& form = fixture.Open();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down); // "Rippe B", b-rippe.dat
+  watcher.Boxes.clear();                        // the window's own note: no printer in this test
+  watcher.Answer = QMessageBox::No;
+  WithRibSetDialogLeftByEscape(
+      form, [](TRibSetDialog& dialog) { Type(dialog.TipChord, QStringLiteral("120")); });
+  QCOMPARE(watcher.Texts(), QStringList{QStringLiteral("Änderungen am Rippensatz speichern?")});
+
+  // Opened again: the set as it was left, still unsaved; "Ja" saves it under
+  // a name asked for, since it has none.
+  watcher.Answer = QMessageBox::Yes;
+  watcher.OnFileDialog = TypeFileName(QStringLiteral("Segler"));
+  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+    QCOMPARE(dialog.TipChord->value(), 120.0);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt*"));
+  });
+  QCOMPARE(watcher.Boxes.size(), 2);
+  QVERIFY(fixture.Folder().Read("work/Segler.vrs").find("Randtiefe=120\r\n") != std::string::npos);
+
+  // "Speichern" (Ctrl+S) writes the set's own file without a question.
+  watcher.OnFileDialog = nullptr;
+  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs"));
+    Type(dialog.TipChord, QStringLiteral("110"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs*"));
+    QCOMPARE(dialog.SaveButton->shortcut(), QKeySequence(QKeySequence::Save));
+    QTest::mouseClick(dialog.SaveButton, Qt::LeftButton);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs"));
+  });
+  QCOMPARE(watcher.Boxes.size(), 2);
+  QVERIFY(fixture.Folder().Read("work/Segler.vrs").find("Randtiefe=110\r\n") != std::string::npos);
+}
+
+// A set opened by its bare name, as "velkori s.vrs" in its folder does,
+// saved into a sibling folder: its profile is named so that the file opens.
+void TestRibSetDialog::aSetSavedIntoAnotherFolderStillFindsItsProfiles() {
+  TFormFixture fixture(OneProfile());
+  fixture.Folder().Write("work/s.vrs", "[Rippensatz]\nWurzelprofil=r.dat\nWurzeltiefe=150\n"
+                                       "Randtiefe=100\nSpannweite=400\nRippen=3\n");
+  std::filesystem::create_directory(fixture.Folder().File("sets"));
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 200, 0, 0});
+  dialog.show();
+  dialog.OpenFile("s.vrs");
+  QCOMPARE(dialog.Status->text(), QString());
+  fixture.Watcher.OnFileDialog =
+      TypeFileName(QString::fromStdString(fixture.Folder().File("sets/neu.vrs")));
+  QTest::mouseClick(dialog.SaveAsButton, Qt::LeftButton);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  const std::string saved = fixture.Folder().Read("sets/neu.vrs");
+  const std::string profileLine = "Wurzelprofil=" + fixture.Folder().File("work/r.dat") + "\r\n";
+  QVERIFY2(saved.find(profileLine) != std::string::npos, saved.c_str());
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – neu.vrs"));
+
+  // The export proposes the set's name: confirmed as it stands.
+  fixture.Watcher.OnFileDialog = [](QFileDialog* d) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->text(), QStringLiteral("neu.svg"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
+  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY(std::filesystem::exists(fixture.Folder().File("sets/neu.svg")));
+
+  const std::string svg = fixture.Folder().File("sets/headless.svg");
+  const velkori::test::CommandResult run =
+      velkori::test::RunCommand(std::string(VELKORI_PROGRAM) + " --export '" + svg + "' '" +
+                                fixture.Folder().File("sets/neu.vrs") + "' 2>&1");
+  QVERIFY2(run.exitCode == 0, run.output.c_str());
+  const std::string read = ReadBack(svg);
+  int cuts = 0;
+  for (std::size_t at = read.find("POLY Schnitt 1 "); at != std::string::npos;
+       at = read.find("POLY Schnitt 1 ", at + 1))
+    ++cuts;
+  QVERIFY2(cuts >= 3, read.c_str()); // the three ribs at least
+}
+
+void TestRibSetDialog::aTypedValueIsToldByItsFieldAndMarked() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QString red = QStringLiteral("#b00000");
+  dialog.UseStations->click();
+  dialog.Stations->setText(QStringLiteral("0 abc 600"));
+  QTest::keyClick(dialog.Stations, Qt::Key_Return);
+  // The set has no file yet: none is named.
+  QCOMPARE(dialog.Status->text(), QStringLiteral("Stationen: „abc“ ist keine Zahl."));
+  QVERIFY(dialog.Stations->styleSheet().contains(red));
+
+  dialog.Stations->setText(QStringLiteral("0 600"));
+  QTest::keyClick(dialog.Stations, Qt::Key_Return);
+  QCOMPARE(dialog.Status->text(), QString());
+  QVERIFY(!dialog.Stations->styleSheet().contains(red));
+
+  Type(dialog.PlankBottom, QStringLiteral("-2"));
+  QCOMPARE(dialog.Status->text(),
+           QStringLiteral("Beplankung unten darf nicht negativ sein (steht: -2)."));
+  QVERIFY(dialog.PlankBottom->styleSheet().contains(red));
+  QVERIFY(!dialog.Stations->styleSheet().contains(red));
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetDialog)

@@ -38,18 +38,23 @@ std::function<void(QFileDialog*)> SaveAs(const std::string& name, QString* propo
   };
 }
 
-// Runs check on the rib-set dialog that the menu entry opens, then closes it.
-void InRibSetDialog(TDruckForm1& form, const std::function<void(TRibSetDialog&)>& check) {
+// Runs check on the rib-set dialog that the menu entry opens, then closes it
+// without saving the set.
+void InRibSetDialog(TFormFixture& fixture, const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
+      // Printing spins the event loop while this dialog is the modal one.
+      fixture.Watcher.Keep(dialog);
       check(*dialog);
+      fixture.Watcher.Answer = QMessageBox::No; // "Änderungen ... speichern?"
       dialog->reject();
+      QVERIFY(!dialog->isVisible());
     }
   });
-  form.Rippensatz1->trigger();
+  fixture.Form().Rippensatz1->trigger();
   QVERIFY2(seen, "no rib-set dialog opened");
 }
 
@@ -86,7 +91,7 @@ void TestRibSetPrint::printsToThePdfFileNamedBeforeTheJob() {
   TDruckForm1& form = fixture.Open();
   form.ComboBox1->setCurrentIndex(form.ComboBox1->count() - 1); // "PDF-Datei"
   form.Edit1->setText(QStringLiteral("100"));
-  InRibSetDialog(form, [&](TRibSetDialog& dialog) {
+  InRibSetDialog(fixture, [&](TRibSetDialog& dialog) {
     QVERIFY(dialog.PrintButton->isEnabled());
     QCOMPARE(dialog.PrintButton->text(), QStringLiteral("Drucken"));
     dialog.RibCount->setValue(3);
@@ -118,7 +123,7 @@ void TestRibSetPrint::printsToTheQueueChosenInTheWindow() {
   QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Velkori-PDF"));
   form.Edit1->setText(QStringLiteral("100"));
   const std::string name = UniqueName("satz", "-") + ".vrs";
-  InRibSetDialog(form, [&](TRibSetDialog& dialog) {
+  InRibSetDialog(fixture, [&](TRibSetDialog& dialog) {
     dialog.RibCount->setValue(2);
     dialog.SaveFile(fixture.Folder().File("work/" + name)); // the job is named after the file
     fixture.Watcher.OnFileDialog = [](QFileDialog* file) {

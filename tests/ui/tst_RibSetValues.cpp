@@ -133,11 +133,12 @@ void TestRibSetValues::valuesOutOfRangeAreRefusedNotClamped() {
     QAbstractSpinBox* field;
     QString typed;
     QString message;
-    QString back; // a value within range again
+    QString back;    // a value within range again
+    QString inBox{}; // the save's error names the file's key; empty: as message
   };
   const Case cases[] = {
       {dialog.RootChord, QStringLiteral("12000"),
-       QStringLiteral("[Rippensatz] Wurzeltiefe darf höchstens 10000 sein (steht: 12000)."),
+       QStringLiteral("Wurzeltiefe darf höchstens 10000 sein (steht: 12000)."),
        QStringLiteral("100")},
       {dialog.Laser->SheetWidth, QStringLiteral("200000"),
        QStringLiteral("[Laser] Tafelbreite darf höchstens 100000 sein (steht: 200000)."),
@@ -146,14 +147,15 @@ void TestRibSetValues::valuesOutOfRangeAreRefusedNotClamped() {
        QStringLiteral("[Laser] Schnittbreite muss zwischen 0 und 2 liegen (steht: 2,5)."),
        QStringLiteral("0")},
       {dialog.RibCount, QStringLiteral("501"),
-       QStringLiteral("[Rippensatz] Rippen muss zwischen 1 und 500 liegen (steht: 501)."),
-       QStringLiteral("10")},
+       QStringLiteral("Rippen muss zwischen 1 und 500 liegen (steht: 501)."), QStringLiteral("10")},
       {dialog.PlankTop, QStringLiteral("-1,5"),
-       QStringLiteral("[Rippensatz] BeplankungOben darf nicht negativ sein (steht: -1,5)."),
-       QStringLiteral("0")},
+       QStringLiteral("Beplankung oben darf nicht negativ sein (steht: -1,5)."),
+       QStringLiteral("0"),
+       QStringLiteral("[Rippensatz] BeplankungOben darf nicht negativ sein (steht: -1,5).")},
       {dialog.Washout, QStringLiteral("-50"),
-       QStringLiteral("[Rippensatz] Schraenkung muss zwischen -45 und 45 liegen (steht: -50)."),
-       QStringLiteral("0")},
+       QStringLiteral("Schränkung muss zwischen -45 und 45 liegen (steht: -50)."),
+       QStringLiteral("0"),
+       QStringLiteral("[Rippensatz] Schraenkung muss zwischen -45 und 45 liegen (steht: -50).")},
   };
   const std::string target = fixture.Folder().File("work/satz.vrs");
   for (const Case& c : cases) {
@@ -169,7 +171,7 @@ void TestRibSetValues::valuesOutOfRangeAreRefusedNotClamped() {
     };
     QTest::mouseClick(dialog.SaveButton, Qt::LeftButton);
     QCOMPARE(fixture.Watcher.Boxes.size(), 1);
-    QVERIFY2(fixture.Watcher.Boxes[0].Text.contains(c.message),
+    QVERIFY2(fixture.Watcher.Boxes[0].Text.contains(c.inBox.isEmpty() ? c.message : c.inBox),
              qPrintable(fixture.Watcher.Boxes[0].Text));
     QVERIFY(!std::filesystem::exists(target));
     Type(c.field, c.back);
