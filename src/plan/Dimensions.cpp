@@ -21,10 +21,11 @@ void AddStationDimensions(Plan& plan, const PanelView& view, const std::vector<r
     lowest = std::min(lowest, p.y);
   const double lineY = lowest - kBelowTrailingEdge;
   plan.lines.push_back({Kind::Dimension, {{RootX(view), lineY}, {TipX(view), lineY}}, false});
+  const Edge trailing = TrailingOf(view);
   for (const ribset::Rib& rib : ribs) {
     const double x = RootX(view) + rib.station;
     plan.lines.push_back(
-        {Kind::Dimension, {{x, EdgeAt(view.trailing, x) - kGap}, {x, lineY - kOvershoot}}, false});
+        {Kind::Dimension, {{x, trailing(x) - kGap}, {x, lineY - kOvershoot}}, false});
     plan.labels.push_back({Kind::Dimension,
                            {x, lineY - kOvershoot - kGap},
                            kTextHeight,

@@ -17,24 +17,27 @@ constexpr double kTitleGap = 10; // between the highest line and the title's mid
 void AddEdges(Plan& plan, const PanelView& view, const ribset::RibSetDesign& design) {
   plan.lines.push_back({Kind::LeadingEdge, view.leading, false});
   plan.lines.push_back({Kind::TrailingEdge, view.trailing, false});
+  const Edge leading = LeadingOf(view), trailing = TrailingOf(view);
   if (design.noseStock > 0)
     plan.lines.push_back({Kind::NoseStock,
-                          StripBetween(view.leading, Shifted(view.leading, -design.noseStock),
+                          StripBetween(leading, Shifted(leading, -design.noseStock), view.bends,
                                        RootX(view), TipX(view)),
                           true});
   if (design.tailStock > 0)
     plan.lines.push_back({Kind::TailStock,
-                          StripBetween(Shifted(view.trailing, design.tailStock), view.trailing,
+                          StripBetween(Shifted(trailing, design.tailStock), trailing, view.bends,
                                        RootX(view), TipX(view)),
                           true});
 }
 
+// Spars run straight from root to tip in the top view.
 void AddSpars(Plan& plan, const PanelView& view, const ribset::RibSetDesign& design) {
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const geo::Path& front = view.sparFronts[i];
+    const Edge wall = [&front](double x) { return EdgeAt(front, x); };
     plan.lines.push_back(
         {Kind::Spar,
-         StripBetween(front, Shifted(front, -design.spars[i].width), RootX(view), TipX(view)),
+         StripBetween(wall, Shifted(wall, -design.spars[i].width), {}, RootX(view), TipX(view)),
          true});
   }
 }
@@ -43,14 +46,16 @@ void AddSpars(Plan& plan, const PanelView& view, const ribset::RibSetDesign& des
 // is cut; its number stands over the leading edge.
 void AddRibs(Plan& plan, const PanelView& view, const ribset::RibSet& set) {
   const ribset::RibSetDesign& design = set.design;
-  const geo::Path front = Shifted(view.leading, -design.noseStock);
-  const geo::Path back = Shifted(view.trailing, design.tailStock);
+  const Edge leading = LeadingOf(view);
+  const Edge front = Shifted(leading, -design.noseStock);
+  const Edge back = Shifted(TrailingOf(view), design.tailStock);
   const double half = design.ribThickness / 2;
   for (const ribset::Rib& rib : set.ribs) {
     const double x = RootX(view) + rib.station;
-    plan.lines.push_back({Kind::Rib, StripBetween(front, back, x - half, x + half), true});
+    plan.lines.push_back(
+        {Kind::Rib, StripBetween(front, back, view.bends, x - half, x + half), true});
     plan.labels.push_back({Kind::Rib,
-                           {x, EdgeAt(view.leading, x) + kNumberGap + kNumberHeight / 2},
+                           {x, leading(x) + kNumberGap + kNumberHeight / 2},
                            kNumberHeight,
                            0,
                            Align::Middle,

@@ -17,29 +17,18 @@ constexpr double kHatchSpacing = 10;
 
 // Where one end of a stretch lies along the span: a percentage of the
 // local chord, or a spar's front wall (a start) or rear wall (an end).
-geo::Path EndLine(const ribset::StretchEnd& end, bool start, const PanelView& view,
-                  const ribset::RibSetDesign& design) {
-  const ribset::Spar* spar = ribset::SparNamed(design.spars, end.spar);
-  geo::Path front;
-  if (spar != nullptr)
-    front = view.sparFronts[std::size_t(spar - design.spars.data())];
-  std::vector<double> xs;
-  for (const geo::Path* edge :
-       {&view.leading, &view.trailing, static_cast<const geo::Path*>(&front)})
-    for (geo::Point p : *edge)
-      xs.push_back(p.x);
-  std::sort(xs.begin(), xs.end());
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  geo::Path line;
-  for (double x : xs) {
-    if (spar != nullptr) {
-      line.push_back({x, EdgeAt(front, x) - (start ? 0 : spar->width)});
-    } else {
-      const double leading = EdgeAt(view.leading, x);
-      line.push_back({x, leading + (EdgeAt(view.trailing, x) - leading) * end.percent / 100});
-    }
+Edge EndLine(const ribset::StretchEnd& end, bool start, const PanelView& view,
+             const ribset::RibSetDesign& design) {
+  if (const ribset::Spar* spar = ribset::SparNamed(design.spars, end.spar)) {
+    const geo::Path& front = view.sparFronts[std::size_t(spar - design.spars.data())];
+    const double behind = start ? 0 : spar->width;
+    return [&front, behind](double x) { return EdgeAt(front, x) - behind; };
   }
-  return line;
+  const Edge leading = LeadingOf(view), trailing = TrailingOf(view);
+  const double share = end.percent / 100;
+  return [leading, trailing, share](double x) {
+    return leading(x) + (trailing(x) - leading(x)) * share;
+  };
 }
 
 // Lines at 45°, rising (slope +1) or falling, clipped to the ring; their
@@ -68,7 +57,7 @@ void AddSide(Plan& plan, const PanelView& view, const ribset::RibSetDesign& desi
   for (const ribset::Stretch& stretch : *stretches) {
     const geo::Path ring =
         StripBetween(EndLine(stretch.from, true, view, design),
-                     EndLine(stretch.to, false, view, design), RootX(view), TipX(view));
+                     EndLine(stretch.to, false, view, design), view.bends, RootX(view), TipX(view));
     plan.lines.push_back({Kind::Planked, ring, true});
     for (geo::Path& line : Hatching(ring, slope))
       plan.lines.push_back({Kind::Planked, std::move(line), false});

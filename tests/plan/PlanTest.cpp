@@ -210,3 +210,52 @@ TEST(Plan, LeftHalfIsTheMirrorImageAndBothHalvesMeetAtTheRoot) {
     EXPECT_GT(title->at.y, 0);
   }
 }
+
+// An elliptical panel, 200 mm at the root to 120 at the tip over 600 mm, a
+// quarter of the chord kept straight: the ellipse reaches 750 mm (at 600,
+// √(1 − 0.8²) = 0.6), so at 450 mm (u = 0.6) the chord is 160 mm and the
+// leading edge lies 35 − 40 = −5 mm, ahead of the root's.
+TEST(Plan, EllipticalEdgesAndRibStripsFollowTheEllipse) {
+  ribset::RibSet set;
+  ribset::RibSetDesign& d = set.design;
+  d.rootChord = 200;
+  d.tipChord = 120;
+  d.span = 600;
+  d.stations = {0, 450, 600};
+  d.planform.kind = ribset::PlanformKind::Elliptisch;
+  d.planform.straightLine = 25;
+  for (std::size_t i = 0; i < d.stations.size(); ++i) {
+    ribset::Rib rib;
+    rib.number = int(i) + 1;
+    rib.station = d.stations[i];
+    set.ribs.push_back(rib);
+  }
+  const auto chord = [](double x) { return 200 * std::sqrt(1 - (x / 750) * (x / 750)); };
+  const auto leading = [&](double x) { return -(50 - 20 * x / 600 - 0.25 * chord(x)); };
+  const auto trailing = [&](double x) { return leading(x) - chord(x); };
+  const Plan plan = BuildRightHalf(set);
+
+  const std::vector<const Line*> ribs = LinesOf(plan, Kind::Rib);
+  ASSERT_EQ(ribs.size(), 3u);
+  ExpectRing(
+      ribs[1]->points,
+      {{449, leading(449)}, {451, leading(451)}, {451, trailing(451)}, {449, trailing(449)}});
+  EXPECT_NEAR(leading(450), 5, kExact);
+  EXPECT_NEAR(trailing(450), -155, kExact);
+
+  // The edges as drawn: through the curve, and never more than 5 µm off it
+  // between their points.
+  for (const auto& [kind, edge] : {std::pair{Kind::LeadingEdge, +0}, {Kind::TrailingEdge, 1}}) {
+    SCOPED_TRACE(int(kind));
+    const std::vector<const Line*> lines = LinesOf(plan, kind, false);
+    ASSERT_EQ(lines.size(), 1u);
+    const geo::Path& drawn = lines[0]->points;
+    EXPECT_GT(drawn.size(), 500u);
+    double worst = 0;
+    for (double x = 0.25; x < 600; x += 0.5) {
+      const geo::Point onCurve{x, edge == 0 ? leading(x) : trailing(x)};
+      worst = std::max(worst, geo::DistanceToPath(onCurve, drawn, false));
+    }
+    EXPECT_LT(worst, 0.005);
+  }
+}
