@@ -237,9 +237,13 @@ TEST(Plan, EllipticalEdgesAndRibStripsFollowTheEllipse) {
 
   const std::vector<const Line*> ribs = LinesOf(plan, Kind::Rib);
   ASSERT_EQ(ribs.size(), 3u);
-  ExpectRing(
-      ribs[1]->points,
-      {{449, leading(449)}, {451, leading(451)}, {451, trailing(451)}, {449, trailing(449)}});
+  // Its corners on the curve, and one more where the edges are drawn through 450.
+  ExpectRing(ribs[1]->points, {{449, leading(449)},
+                               {450, leading(450)},
+                               {451, leading(451)},
+                               {451, trailing(451)},
+                               {450, trailing(450)},
+                               {449, trailing(449)}});
   EXPECT_NEAR(leading(450), 5, kExact);
   EXPECT_NEAR(trailing(450), -155, kExact);
 
