@@ -16,10 +16,11 @@ struct KnownSection {
 const std::vector<KnownSection>& Known() {
   static const std::vector<KnownSection> known{
       {"Rippensatz",
-       {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
-        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
-        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl",
-        "Grundriss", "GeradeLinie", "Tiefen", "Nasenlinie", "Rippendicke"}},
+       {"Wurzelprofil",   "Randprofil",      "Wurzeltiefe",  "Randtiefe",     "Spannweite",
+        "Rippen",         "Stationen",       "Pfeilung",     "Schraenkung",   "Drehpunkt",
+        "BeplankungOben", "BeplankungUnten", "BeplanktOben", "BeplanktUnten", "AufleimerOben",
+        "AufleimerUnten", "Anzahl",          "Grundriss",    "GeradeLinie",   "Tiefen",
+        "Nasenlinie",     "Rippendicke"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
