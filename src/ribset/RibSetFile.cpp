@@ -51,6 +51,26 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   return spar;
 }
 
+PlanHalf ReadPlanHalf(const Reader& in) {
+  const std::string half = in.Text("Bauplan", "Haelfte").value_or("rechts");
+  for (const auto& [name, value] :
+       {std::pair{"rechts", PlanHalf::Right}, std::pair{"links", PlanHalf::Left},
+        std::pair{"beide", PlanHalf::Both}})
+    if (SameIgnoringCase(half, name))
+      return value;
+  throw RibSetError(in.Where("Bauplan", "Haelfte") + ": „" + half +
+                    "“ ist weder „rechts“ noch „links“ noch „beide“.");
+}
+
+const char* PlanHalfName(PlanHalf half) {
+  switch (half) {
+  case PlanHalf::Right: return "rechts";
+  case PlanHalf::Left: return "links";
+  case PlanHalf::Both: return "beide";
+  }
+  return "rechts";
+}
+
 // A table gives the chords at root and tip; the keys, where written, must agree.
 void ReadChords(const Reader& in, RibSetDesign& design) {
   const std::vector<StationValue>& table = design.planform.chords;
@@ -143,6 +163,7 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Mindestdicke", design.minTailThickness, kMaxThickness);
+  RequirePositive(fileName, "[Rippensatz] Rippendicke", design.ribThickness, kMaxThickness);
   if (design.copies < 1 || design.copies > kMaxCopies)
     Refuse(fileName, "[Rippensatz] Anzahl",
            "muss zwischen 1 und " + std::to_string(kMaxCopies) +
@@ -196,6 +217,8 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.copies = ReadCopies(in);
   design.board = ReadBuildingBoard(in);
   design.controlSurfaces = ReadControlSurfaces(in);
+  design.ribThickness = in.Number(kMain, "Rippendicke", 2);
+  design.planHalf = ReadPlanHalf(in);
   design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
@@ -251,6 +274,9 @@ std::string RibSetText(const RibSetDesign& design) {
     number("AufleimerUnten", design.capBottom);
   if (design.copies != 1)
     lines.push_back("Anzahl=" + std::to_string(design.copies));
+  // Written only when set, so that a file saved without them stays as it was.
+  if (design.ribThickness != RibSetDesign{}.ribThickness)
+    number("Rippendicke", design.ribThickness);
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
     lines.push_back("");
@@ -279,6 +305,9 @@ std::string RibSetText(const RibSetDesign& design) {
       lines.push_back(line);
     lines.push_back("");
   }
+  if (design.planHalf != PlanHalf::Right)
+    lines.insert(lines.end(),
+                 {"[Bauplan]", std::string("Haelfte=") + PlanHalfName(design.planHalf), ""});
   for (const std::string& line : LaserLines(design.laser))
     lines.push_back(line);
   return JoinLinesCrLf(lines);

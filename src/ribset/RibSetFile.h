@@ -26,6 +26,9 @@ struct Spar {
 // The number messages give the spar at index in the set.
 int SparNumber(const Spar& spar, std::size_t index);
 
+// Which half of the wing the building plan shows ([Bauplan] Haelfte).
+enum class PlanHalf { Right, Left, Both };
+
 struct RibSetDesign {
   std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
   std::string tipProfile;       // Randprofil; empty: the root profile
@@ -49,11 +52,14 @@ struct RibSetDesign {
   double tailStock = 0;         // [Endleiste] Breite
   double minTailThickness = 0;  // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
   int copies = 1;               // Anzahl: each part cut this many times (2: left and right)
-  LaserSettings laser;          // [Laser], [Erleichterung]
+  double ribThickness = 2;      // Rippendicke: the ribs' material, as the plan draws them
+  // [Bauplan] Haelfte: rechts | links | beide
+  PlanHalf planHalf = PlanHalf::Right;
 
   // Building tabs and control surfaces; both optional.
   std::optional<BuildingBoard> board;          // [Helling]; missing: no tabs
   std::vector<ControlSurface> controlSurfaces; // [Ruder1], [Ruder2], ...
+  LaserSettings laser;          // [Laser], [Erleichterung]
 };
 
 constexpr int kMaxRibs = 500;

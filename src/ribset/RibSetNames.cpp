@@ -16,10 +16,11 @@ struct KnownSection {
 const std::vector<KnownSection>& Known() {
   static const std::vector<KnownSection> known{
       {"Rippensatz",
-       {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
-        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
-        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl",
-        "Grundriss", "GeradeLinie", "Tiefen", "Nasenlinie"}},
+       {"Wurzelprofil",   "Randprofil",      "Wurzeltiefe",  "Randtiefe",     "Spannweite",
+        "Rippen",         "Stationen",       "Pfeilung",     "Schraenkung",   "Drehpunkt",
+        "BeplankungOben", "BeplankungUnten", "BeplanktOben", "BeplanktUnten", "AufleimerOben",
+        "AufleimerUnten", "Anzahl",          "Grundriss",    "GeradeLinie",   "Tiefen",
+        "Nasenlinie",     "Rippendicke"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
@@ -27,6 +28,7 @@ const std::vector<KnownSection>& Known() {
       {"Ruder", {"Von", "Bis", "TiefeAnfang", "TiefeEnde", "Spalt", "Hilfsholm", "Ruderleiste"}},
       {"Laser", {"Schnittbreite", "Tafelbreite", "Tafelhoehe", "Abstand", "Drehen"}},
       {"Erleichterung", {"Anzahl", "Steg"}},
+      {"Bauplan", {"Haelfte"}},
   };
   return known;
 }

@@ -383,6 +383,10 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.copies = filled_.copies;
   design.planform = filled_.planform;
   design.minTailThickness = filled_.minTailThickness;
+  design.ribThickness = filled_.ribThickness;
+  design.planHalf = filled_.planHalf;
+  design.board = filled_.board;
+  design.controlSurfaces = filled_.controlSurfaces;
   return design;
 }
 

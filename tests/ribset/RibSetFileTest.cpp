@@ -119,6 +119,45 @@ TEST(RibSetFile, CopiesAndLeastTailThicknessAreWrittenOnlyWhenGiven) {
   EXPECT_EQ(back.minTailThickness, 0.8);
 }
 
+// The plan's keys: missing they give 2 mm ribs and the right half and are
+// not written, so that a file saved without them stays as it was.
+TEST(RibSetFile, RibThicknessAndPlanHalfAreWrittenOnlyWhenGiven) {
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_EQ(plain.ribThickness, 2);
+  EXPECT_EQ(plain.planHalf, PlanHalf::Right);
+  const std::string plainText = RibSetText(plain);
+  EXPECT_EQ(plainText.find("Rippendicke"), std::string::npos);
+  EXPECT_EQ(plainText.find("[Bauplan]"), std::string::npos);
+
+  struct Case {
+    const char* written;
+    PlanHalf half;
+    const char* saved; // nothing for the default
+  };
+  const Case cases[] = {{"rechts", PlanHalf::Right, nullptr},
+                        {"Links", PlanHalf::Left, "[Bauplan]\r\nHaelfte=links\r\n"},
+                        {"BEIDE", PlanHalf::Both, "[Bauplan]\r\nHaelfte=beide\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::vector<std::string> warnings;
+    const RibSetDesign design =
+        ParseRibSet(With(std::string("Rippen=2\nRippendicke=1,5\n[Bauplan]\nHälfte=") + c.written),
+                    "s.vrs", &warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(design.ribThickness, 1.5);
+    EXPECT_EQ(design.planHalf, c.half);
+    const std::string text = RibSetText(design);
+    EXPECT_NE(text.find("\r\nRippendicke=1.5\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("[Bauplan]") == std::string::npos, c.saved == nullptr);
+    if (c.saved != nullptr) {
+      EXPECT_NE(text.find(c.saved), std::string::npos) << text;
+    }
+    const RibSetDesign back = ParseRibSet(text, "s.vrs");
+    EXPECT_EQ(back.ribThickness, 1.5);
+    EXPECT_EQ(back.planHalf, c.half);
+  }
+}
+
 TEST(RibSetFile, PlankedStretchesAndCapStripsReadAndWrittenBack) {
   const RibSetDesign design = ParseRibSet(
       With("Rippen=2\nBeplanktOben=0-holm1  85,5-100\nBeplanktUnten=0-30\nAufleimerOben=2\n"
@@ -250,6 +289,10 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Laser] Tafelbreite darf höchstens 100000 sein (steht: 200000)."},
       {"gap no sheet has", With("Rippen=2\n[Laser]\nAbstand=2000"),
        "s.vrs: [Laser] Abstand darf höchstens 1000 sein (steht: 2000)."},
+      {"ribs of no thickness", With("Rippen=2\nRippendicke=0"),
+       "s.vrs: [Rippensatz] Rippendicke muss größer als 0 sein (steht: 0)."},
+      {"plan half unknown", With("Rippen=2\n[Bauplan]\nHaelfte=oben"),
+       "s.vrs: [Bauplan] Haelfte: „oben“ ist weder „rechts“ noch „links“ noch „beide“."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
