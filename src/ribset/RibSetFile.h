@@ -59,7 +59,7 @@ struct RibSetDesign {
   // Building tabs and control surfaces; both optional.
   std::optional<BuildingBoard> board;          // [Helling]; missing: no tabs
   std::vector<ControlSurface> controlSurfaces; // [Ruder1], [Ruder2], ...
-  LaserSettings laser;          // [Laser], [Erleichterung]
+  LaserSettings laser;                         // [Laser], [Erleichterung]
 };
 
 constexpr int kMaxRibs = 500;

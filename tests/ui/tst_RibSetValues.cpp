@@ -265,10 +265,9 @@ void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
   const std::string saved = fixture.Folder().Read("work/wieder.vrs");
   for (const char* line :
        {"BeplanktOben=0-Holm1 85-100\r\n", "BeplanktUnten=0-30\r\n", "AufleimerOben=2\r\n",
-        "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n",
-        "Grundriss=elliptisch\r\n", "GeradeLinie=30\r\n", "Rippendicke=3\r\n",
-        "[Helling]\r\n", "Abstand=4\r\n", "[Ruder1]\r\n", "TiefeAnfang=40\r\n",
-        "Haelfte=links\r\n"})
+        "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n", "Grundriss=elliptisch\r\n",
+        "GeradeLinie=30\r\n", "Rippendicke=3\r\n", "[Helling]\r\n", "Abstand=4\r\n", "[Ruder1]\r\n",
+        "TiefeAnfang=40\r\n", "Haelfte=links\r\n"})
     QVERIFY2(saved.find(line) != std::string::npos, line);
 }
 
