@@ -294,13 +294,14 @@ geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spa
       !VerticalExtent(cut, back, topBack, bottomBack))
     throw RibSetError(who + " liegt außerhalb der Rippe.");
   geo::Polygon notch;
+  const double depth = SparDepthAt(spar, rib.t);
   if (spar.top) {
-    const double floor = std::max(topFront, topBack) - spar.depth;
+    const double floor = std::max(topFront, topBack) - depth;
     if (floor <= std::max(bottomFront, bottomBack))
       throw RibSetError(who + " schneidet die Rippe durch.");
     notch = geo::RectanglePolygon(front, floor, back, reach);
   } else {
-    const double floor = std::min(bottomFront, bottomBack) + spar.depth;
+    const double floor = std::min(bottomFront, bottomBack) + depth;
     if (floor >= std::min(topFront, topBack))
       throw RibSetError(who + " schneidet die Rippe durch.");
     notch = geo::RectanglePolygon(front, -reach, back, floor);

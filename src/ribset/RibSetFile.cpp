@@ -33,6 +33,23 @@ std::vector<double> ParseStations(const Reader& in, const std::string& text) {
   return stations;
 }
 
+// Tiefe for a constant height, or TiefeWurzel and TiefeRand for one that
+// tapers; both ways at once would leave it unclear which is meant.
+void ReadSparDepth(const Reader& in, const std::string& section, Spar& spar) {
+  const bool constant = in.Text(section, "Tiefe").has_value();
+  const bool atRoot = in.Text(section, "TiefeWurzel").has_value();
+  const bool atTip = in.Text(section, "TiefeRand").has_value();
+  if (constant && (atRoot || atTip))
+    throw RibSetError(in.Where(section, "Tiefe") + " und " +
+                      (atRoot ? "TiefeWurzel" : "TiefeRand") + " schließen einander aus.");
+  if (constant || !(atRoot || atTip)) {
+    spar.depth = in.Required(section, "Tiefe");
+    return;
+  }
+  spar.depth = in.Required(section, "TiefeWurzel");
+  spar.tipDepth = in.Required(section, "TiefeRand");
+}
+
 Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   Spar spar;
   spar.number = number;
@@ -45,7 +62,7 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
     throw RibSetError(in.Where(section, "Seite") + ": „" + side +
                       "“ ist weder „oben“ noch „unten“.");
   spar.width = in.Required(section, "Breite");
-  spar.depth = in.Required(section, "Tiefe");
+  ReadSparDepth(in, section, spar);
   spar.atRoot = in.Required(section, "AbstandWurzel");
   spar.atTip = in.Number(section, "AbstandRand", spar.atRoot);
   return spar;
@@ -156,7 +173,11 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const std::string section = "[Holm" + std::to_string(SparNumber(design.spars[i], i)) + "] ";
     RequirePositive(fileName, section + "Breite", design.spars[i].width, kMaxChord);
-    RequirePositive(fileName, section + "Tiefe", design.spars[i].depth, kMaxChord);
+    const bool tapers = design.spars[i].tipDepth.has_value();
+    RequirePositive(fileName, section + (tapers ? "TiefeWurzel" : "Tiefe"), design.spars[i].depth,
+                    kMaxChord);
+    if (tapers)
+      RequirePositive(fileName, section + "TiefeRand", *design.spars[i].tipDepth, kMaxChord);
     RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot, kMaxChord);
     RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip, kMaxChord);
   }
@@ -283,7 +304,12 @@ std::string RibSetText(const RibSetDesign& design) {
     lines.push_back("[Holm" + std::to_string(i + 1) + "]");
     lines.push_back(std::string("Seite=") + (spar.top ? "oben" : "unten"));
     number("Breite", spar.width);
-    number("Tiefe", spar.depth);
+    if (spar.tipDepth) {
+      number("TiefeWurzel", spar.depth);
+      number("TiefeRand", *spar.tipDepth);
+    } else {
+      number("Tiefe", spar.depth);
+    }
     number("AbstandWurzel", spar.atRoot);
     number("AbstandRand", spar.atTip);
   }
@@ -338,6 +364,10 @@ std::string RebaseBeside(const std::string& written, const std::string& oldRibSe
   if (absolute.rfind(prefix, 0) == 0)
     return absolute.substr(prefix.size());
   return absolute;
+}
+
+double SparDepthAt(const Spar& spar, double t) {
+  return spar.tipDepth ? spar.depth + (*spar.tipDepth - spar.depth) * t : spar.depth;
 }
 
 int SparNumber(const Spar& spar, std::size_t index) {

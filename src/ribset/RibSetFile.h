@@ -9,6 +9,7 @@
 #include "ribset/Planform.h"
 #include "ribset/Planking.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,17 @@ namespace velkori::ribset {
 struct Spar {
   bool top = true;    // Seite: oben | unten
   double width = 5;   // Breite, along the chord
-  double depth = 5;   // Tiefe
+  double depth = 5;   // Tiefe; with tipDepth: TiefeWurzel
   double atRoot = 50; // AbstandWurzel: leading edge to the notch's front wall
   double atTip = 50;  // AbstandRand
   int number = 0;     // N of the file's [HolmN], so that messages name it; 0: by its place
+  // TiefeRand: the height at the wing's tip, tapering straight from depth at
+  // the root; none: the same height everywhere.
+  std::optional<double> tipDepth{};
 };
+
+// The spar's height at t (station over span, 0 at the root, 1 at the tip).
+double SparDepthAt(const Spar& spar, double t);
 
 // The number messages give the spar at index in the set.
 int SparNumber(const Spar& spar, std::size_t index);

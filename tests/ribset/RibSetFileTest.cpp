@@ -158,6 +158,29 @@ TEST(RibSetFile, RibThicknessAndPlanHalfAreWrittenOnlyWhenGiven) {
   }
 }
 
+TEST(RibSetFile, TaperingSparHeightReadAndWrittenBackAndConstantOneAsBefore) {
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\n[Holm1]\nBreite=5\nTiefeWurzel=6\nTiefeRand=2,5\n"
+                       "AbstandWurzel=50\n[Holm2]\nBreite=3\nTiefe=3\nAbstandWurzel=90"),
+                  "s.vrs", &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  ASSERT_EQ(design.spars.size(), 2u);
+  EXPECT_EQ(design.spars[0].depth, 6);
+  EXPECT_EQ(design.spars[0].tipDepth, 2.5);
+  EXPECT_EQ(design.spars[1].depth, 3);
+  EXPECT_FALSE(design.spars[1].tipDepth.has_value());
+  const std::string text = RibSetText(design);
+  EXPECT_NE(text.find("[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefeWurzel=6\r\nTiefeRand=2.5\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[Holm2]\r\nSeite=oben\r\nBreite=3\r\nTiefe=3\r\n"), std::string::npos)
+      << text;
+  const RibSetDesign back = ParseRibSet(text, "s.vrs");
+  EXPECT_EQ(back.spars[0].tipDepth, 2.5);
+  EXPECT_FALSE(back.spars[1].tipDepth.has_value());
+}
+
 TEST(RibSetFile, PlankedStretchesAndCapStripsReadAndWrittenBack) {
   const RibSetDesign design = ParseRibSet(
       With("Rippen=2\nBeplanktOben=0-holm1  85,5-100\nBeplanktUnten=0-30\nAufleimerOben=2\n"
@@ -241,6 +264,18 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Holm1] Seite: „links“ ist weder „oben“ noch „unten“."},
       {"spar depth missing", With("Rippen=2\n[Holm1]\nBreite=1\nAbstandWurzel=9"),
        "s.vrs: [Holm1] Tiefe fehlt."},
+      {"constant and tapering height at once",
+       With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=3\nTiefeRand=2\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] Tiefe und TiefeRand schließen einander aus."},
+      {"tip height without the root's",
+       With("Rippen=2\n[Holm1]\nBreite=1\nTiefeRand=2\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] TiefeWurzel fehlt."},
+      {"root height without the tip's",
+       With("Rippen=2\n[Holm1]\nBreite=1\nTiefeWurzel=2\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] TiefeRand fehlt."},
+      {"tip height zero",
+       With("Rippen=2\n[Holm1]\nBreite=1\nTiefeWurzel=4\nTiefeRand=0\nAbstandWurzel=9"),
+       "s.vrs: [Holm1] TiefeRand muss größer als 0 sein (steht: 0)."},
       {"second spar width",
        With("Rippen=2\n[Holm1]\nBreite=1\nTiefe=1\nAbstandWurzel=9\n"
             "[Holm2]\nBreite=0\nTiefe=1\nAbstandWurzel=9"),

@@ -144,6 +144,33 @@ TEST(Ribs, SparNotchesAtTheirStationWidthAndDepth) {
   EXPECT_NEAR(Top(ribs[1].cut, 39.9), 10 * (100 - 39.9) / 70.0, 1e-6);
 }
 
+TEST(Ribs, TaperingSparsNotchEachRibAsDeepAsTheirHeightThere) {
+  // Stations 0, 25, 50, 100: t = 0, ¼, ½, 1.
+  RibSetDesign design = Design(100, 100, 100, 2);
+  design.stations = {0, 25, 50, 100};
+  Spar top{true, 5, 4, 20, 20};
+  top.tipDepth = 2; // 4 → 2 mm
+  Spar bottom{false, 4, 1, 50, 50};
+  bottom.tipDepth = 3; // 1 → 3 mm
+  design.spars = {top, bottom};
+  const std::vector<Rib> ribs = Build(design, kWedge);
+  ASSERT_EQ(ribs.size(), 4u);
+  struct Expected {
+    double topDepth, bottomDepth;
+  };
+  const Expected expected[] = {{4, 1}, {3.5, 1.5}, {3, 2}, {2, 3}};
+  for (std::size_t i = 0; i < ribs.size(); ++i) {
+    SCOPED_TRACE(ribs[i].station);
+    // The top notch's floor lies its depth below the higher wall (25/3 at
+    // x = 25 on the wedge's rising side); the bottom one above the flat.
+    EXPECT_NEAR(Top(ribs[i].cut, 22.5), 25.0 / 3 - expected[i].topDepth, 1e-6);
+    EXPECT_NEAR(Bottom(ribs[i].cut, 52), expected[i].bottomDepth, 1e-6);
+    EXPECT_NEAR(SparDepthAt(design.spars[0], ribs[i].t), expected[i].topDepth, 1e-12);
+  }
+  // Without TiefeRand the height stays as it is at the root.
+  EXPECT_EQ(SparDepthAt(Spar{true, 5, 4, 20, 20}, 1), 4);
+}
+
 TEST(Ribs, EdgeStockCutsSquareToTheBoard) {
   RibSetDesign design = Design(100, 100, 100, 1);
   design.noseStock = 10;
