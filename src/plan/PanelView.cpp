@@ -39,8 +39,8 @@ Edge Exact(const PanelView& view, bool trailing) {
     const geo::Path& drawn = trailing ? view.trailing : view.leading;
     if (x < RootX(view) || x > TipX(view))
       return EdgeAt(drawn, x);
-    const double leading = ribset::LeadingEdgeAt(view.planform, view.ends, x);
-    return -(trailing ? leading + ribset::ChordAt(view.planform, view.ends, x) : leading);
+    const double leading = ribset::WingLeadingEdgeAt(view.wing, x);
+    return -(trailing ? leading + ribset::WingChordAt(view.wing, x) : leading);
   };
 }
 
@@ -49,14 +49,13 @@ Edge Exact(const PanelView& view, bool trailing) {
 PanelView PanelViewOf(const ribset::RibSetDesign& design) {
   const ribset::TopView top = ribset::TopViewOf(design);
   PanelView view;
-  view.planform = design.planform;
-  view.ends = ribset::EndsOf(design);
+  view.wing = ribset::WingPanels(design);
   const std::vector<double> xs = DrawnStations(top);
   view.bends.assign(xs.begin() + 1, xs.end() - 1);
   for (double x : xs) {
-    const double leading = ribset::LeadingEdgeAt(view.planform, view.ends, x);
+    const double leading = ribset::WingLeadingEdgeAt(view.wing, x);
     view.leading.push_back({x, -leading});
-    view.trailing.push_back({x, -(leading + ribset::ChordAt(view.planform, view.ends, x))});
+    view.trailing.push_back({x, -(leading + ribset::WingChordAt(view.wing, x))});
   }
   for (const geo::Path& spar : top.spars)
     view.sparFronts.push_back(Upward(spar));

@@ -16,10 +16,9 @@ struct PanelView {
   // trapezoid's ends, else every millimetre and every station of a table.
   geo::Path leading;
   geo::Path trailing;
-  std::vector<double> bends;         // x where an edge curves or breaks, root and tip left out
-  std::vector<geo::Path> sparFronts; // each spar's front wall, root to tip, in the set's order
-  ribset::Planform planform;
-  ribset::PanelEnds ends;
+  std::vector<double> bends;           // x where an edge curves or breaks, root and tip left out
+  std::vector<geo::Path> sparFronts;   // each spar's front wall, root to tip, in the set's order
+  std::vector<ribset::WingPanel> wing; // every panel, laid flat
 };
 
 // The set's top view (ribset/TopView.h) turned to the plan's y.

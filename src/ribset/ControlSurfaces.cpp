@@ -99,8 +99,8 @@ const ControlSurface* ControlSurfaceAt(const std::vector<ControlSurface>& surfac
 namespace {
 
 double TrailingEdgeAt(const RibSetDesign& design, double station) {
-  const PanelEnds ends = EndsOf(design);
-  return LeadingEdgeAt(design.planform, ends, station) + ChordAt(design.planform, ends, station);
+  const std::vector<WingPanel> wing = WingPanels(design);
+  return WingLeadingEdgeAt(wing, station) + WingChordAt(wing, station);
 }
 
 } // namespace

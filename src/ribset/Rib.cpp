@@ -342,12 +342,25 @@ void CheckPlanking(const Section& section, double chord, const RibSetDesign& des
 } // namespace
 
 double SparFront(const Rib& rib, const Spar& spar) {
+  if (!spar.places.empty() && spar.places.size() == rib.breaks.size()) {
+    // Straight in the top view between the places given at the breaks.
+    std::size_t i = 1;
+    while (i + 1 < rib.breaks.size() && rib.station > rib.breaks[i].station)
+      ++i;
+    const StationValue a = rib.breaks[i - 1], b = rib.breaks[i];
+    const double u = (rib.station - a.station) / (b.station - a.station);
+    const double from = a.value + spar.places[i - 1], to = b.value + spar.places[i];
+    return rib.leadingEdge.x + from + (to - from) * u - rib.leadingEdgeOffset;
+  }
   return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t + rib.sparShift;
 }
 
-std::string RibLabel(int number, double chord, double station) {
-  return "Rippe " + std::to_string(number) + " · " + GermanNumber(chord) + " mm · Station " +
-         GermanNumber(station) + " mm";
+std::string RibLabel(int number, double chord, double station, double kink) {
+  const std::string name = "Rippe " + std::to_string(number) + " · ";
+  const std::string at = GermanNumber(chord) + " mm · Station " + GermanNumber(station) + " mm";
+  if (kink == 0)
+    return name + at;
+  return name + "Knick " + GermanNumber(kink) + "° · " + at;
 }
 
 std::string TemplateLabel(const Rib& rib) {
@@ -389,16 +402,30 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   Rib rib;
   rib.number = number;
   rib.station = station;
-  rib.t = design.span > 0 ? station / design.span : 0;
-  rib.chord = ChordAt(design.planform, EndsOf(design), station);
-  rib.leadingEdgeOffset = LeadingEdgeAt(design.planform, EndsOf(design), station);
-  rib.sparShift = design.sweep * rib.t - rib.leadingEdgeOffset;
-  rib.washout = design.washout * rib.t;
+  const std::vector<WingPanel> wing = WingPanels(design);
+  const double span = WingSpan(design);
+  rib.t = span > 0 ? station / span : 0;
+  rib.chord = WingChordAt(wing, station);
+  rib.leadingEdgeOffset = WingLeadingEdgeAt(wing, station);
+  // Spars without Abstaende run straight from root to the wing's tip.
+  rib.sparShift = SparTipLeading(wing) * rib.t - rib.leadingEdgeOffset;
+  rib.washout = WingWashoutAt(wing, station);
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
-  rib.label = RibLabel(number, rib.chord, station);
+  for (const WingPanel& panel : wing)
+    rib.breaks.push_back({panel.from, panel.rootLeading});
+  rib.breaks.push_back({span, WingLeadingEdgeAt(wing, span)});
+  const BreakAt kink = BreakOf(wing, station);
+  rib.kink = kink.dihedral;
+  rib.stretched = kink.dihedral != 0 && !kink.square;
+  rib.label = RibLabel(number, rib.chord, station, rib.kink);
   rib.copies = design.copies;
 
-  const Section section = Blend(root, tip, rib.t);
+  Section section = Blend(root, tip, PlaceOf(wing, station).t);
+  if (rib.stretched)
+    for (std::size_t i = 0; i < section.x.size(); ++i) {
+      section.upper[i] *= BreakStretch(kink.dihedral);
+      section.lower[i] *= BreakStretch(kink.dihedral);
+    }
   // Positive washout turns counter-clockwise: the nose, ahead of the pivot, goes down.
   const geo::Transform turn =
       geo::Transform::Rotation(rib.washout * std::numbers::pi / 180, rib.pivot);
@@ -455,13 +482,22 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   return rib;
 }
 
-std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const PanelSections& sections,
                            const std::string& fileName) {
   std::vector<Rib> ribs;
-  const std::vector<double> stations = StationsOf(design);
-  for (std::size_t i = 0; i < stations.size(); ++i)
+  const std::vector<WingPanel> wing = WingPanels(design);
+  const std::vector<double> stations = WingStations(design);
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    const auto& [root, tip] =
+        sections[std::min(PlaceOf(wing, stations[i]).panel, sections.size() - 1)];
     ribs.push_back(BuildRib(design, root, tip, static_cast<int>(i) + 1, stations[i], fileName));
+  }
   return ribs;
+}
+
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
+                           const std::string& fileName) {
+  return BuildRibs(design, PanelSections{{root, tip}}, fileName);
 }
 
 } // namespace velkori::ribset

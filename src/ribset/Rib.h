@@ -15,14 +15,21 @@ namespace velkori::ribset {
 struct Rib {
   int number = 0;               // 1 at the root
   double station = 0;           // mm from the root
-  double t = 0;                 // station / span
+  double t = 0;                 // station / the whole wing's span
   double chord = 0;             // mm
   double leadingEdgeOffset = 0; // behind the root's leading edge (top view)
   // Spars run straight from root to tip in the top view: how far that line
   // lies behind where the leading edge's offset alone would put it (0 on a
   // straight leading edge).
   double sparShift = 0;
-  double washout = 0;      // degrees, positive nose down
+  double washout = 0; // degrees, positive nose down
+  // The dihedral of the break the rib stands on (degrees; 0 inside a panel),
+  // and whether it was made higher to stand in the plane halving the angle.
+  double kink = 0;
+  bool stretched = false;
+  // The root, each break and the tip: station and leading edge (top view),
+  // where spars given by Abstaende run straight between.
+  std::vector<StationValue> breaks;
   geo::Point pivot;        // the twist axis on the chord line
   geo::Point leadingEdge;  // after the turn
   geo::Point trailingEdge; // after the turn
@@ -47,6 +54,13 @@ struct Rib {
   std::optional<double> board;
 };
 
+// Each panel's root and tip section, brought to common points.
+using PanelSections = std::vector<std::pair<Section, Section>>;
+
+// The ribs of the wing, each panel blended between its two sections.
+std::vector<Rib> BuildRibs(const RibSetDesign& design, const PanelSections& sections,
+                           const std::string& fileName);
+
 // The ribs of the set from the two sections (brought to common points).
 // Raises RibSetError naming the file and the rib for a notch that would cut
 // a rib in two or reach outside it, and for planking or edge stock that
@@ -57,12 +71,13 @@ std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, cons
 // Where a spar's notch begins at this rib, in the rib's own x.
 double SparFront(const Rib& rib, const Spar& spar);
 
-// One rib at station s.
+// One rib at station s; root and tip are the sections of its panel.
 Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
              double station, const std::string& fileName);
 
-// The label of a rib, German numbers with one decimal at most.
-std::string RibLabel(int number, double chord, double station);
+// The label of a rib, German numbers with one decimal at most; a break
+// rib's names its dihedral: "Rippe 9 · Knick 4° · 150 mm · Station 300 mm".
+std::string RibLabel(int number, double chord, double station, double kink = 0);
 
 // The label of the rib's one template, which stands for all its pieces:
 // "2× Rippe 3 · ..." when two are cut.

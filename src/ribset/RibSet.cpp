@@ -15,8 +15,8 @@ Surfaces SurfacesOf(const airfoil::Airfoil& profile) {
 } // namespace
 
 airfoil::Airfoil LoadSetProfile(const std::string& ribSetPath, const std::string& key,
-                                const std::string& written) {
-  const std::string who = ribSetPath + ": [Rippensatz] " + key + " „" + written + "“";
+                                const std::string& written, const std::string& section) {
+  const std::string who = ribSetPath + ": [" + section + "] " + key + " „" + written + "“";
   try {
     return airfoil::LoadAirfoil(ResolveBeside(ribSetPath, written), who);
   } catch (const AppError& error) {
@@ -26,9 +26,29 @@ airfoil::Airfoil LoadSetProfile(const std::string& ribSetPath, const std::string
 
 SetProfiles LoadSetProfiles(const RibSetDesign& design, const std::string& ribSetPath) {
   airfoil::Airfoil root = LoadSetProfile(ribSetPath, "Wurzelprofil", design.rootProfile);
-  if (design.tipProfile.empty())
-    return {root, root};
-  return {root, LoadSetProfile(ribSetPath, "Randprofil", design.tipProfile)};
+  SetProfiles profiles{root,
+                       design.tipProfile.empty()
+                           ? root
+                           : LoadSetProfile(ribSetPath, "Randprofil", design.tipProfile),
+                       {}};
+  for (std::size_t i = 0; i < design.panels.size(); ++i) {
+    const std::string& written = design.panels[i].tipProfile;
+    const airfoil::Airfoil& inner = i == 0 ? profiles.tip : profiles.panelTips.back();
+    profiles.panelTips.push_back(written.empty() ? inner
+                                                 : LoadSetProfile(ribSetPath, "Randprofil", written,
+                                                                  "Feld" + std::to_string(i + 2)));
+  }
+  return profiles;
+}
+
+PanelSections PanelSectionsOf(const SetProfiles& profiles) {
+  PanelSections sections{SectionsOf(profiles)};
+  const airfoil::Airfoil* inner = &profiles.tip;
+  for (const airfoil::Airfoil& tip : profiles.panelTips) {
+    sections.push_back(CommonSections(SurfacesOf(*inner), SurfacesOf(tip)));
+    inner = &tip;
+  }
+  return sections;
 }
 
 std::pair<Section, Section> SectionsOf(const SetProfiles& profiles) {
@@ -49,15 +69,17 @@ std::vector<std::string> ProfileWarnings(const RibSetDesign& design, const SetPr
   add(profiles.root);
   if (!design.tipProfile.empty())
     add(profiles.tip);
+  for (std::size_t i = 0; i < design.panels.size(); ++i)
+    if (!design.panels[i].tipProfile.empty())
+      add(profiles.panelTips[i]);
   return lines;
 }
 
 RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
   CheckRibSet(design, ribSetPath);
   const SetProfiles profiles = LoadSetProfiles(design, ribSetPath);
-  const auto [root, tip] = SectionsOf(profiles);
   RibSet set{design,
-             BuildRibs(design, root, tip, ribSetPath),
+             BuildRibs(design, PanelSectionsOf(profiles), ribSetPath),
              {},
              ribSetPath,
              ProfileWarnings(design, profiles)};

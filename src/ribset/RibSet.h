@@ -25,16 +25,23 @@ struct RibSet {
 // the airfoil reader, or a NACA section generated when no file lies there.
 // Its messages and warnings start with ribSetPath, the key and the name.
 airfoil::Airfoil LoadSetProfile(const std::string& ribSetPath, const std::string& key,
-                                const std::string& written);
+                                const std::string& written,
+                                const std::string& section = "Rippensatz");
 
 struct SetProfiles {
   airfoil::Airfoil root;
   airfoil::Airfoil tip; // the root again when the set names no tip
+  // Each further panel's tip ([FeldN] Randprofil), the one inside it where
+  // it names none.
+  std::vector<airfoil::Airfoil> panelTips{};
 };
 SetProfiles LoadSetProfiles(const RibSetDesign& design, const std::string& ribSetPath);
 
 // Both profiles brought to common points.
 std::pair<Section, Section> SectionsOf(const SetProfiles& profiles);
+
+// Each panel's root and tip brought to common points.
+PanelSections PanelSectionsOf(const SetProfiles& profiles);
 
 // The profiles named in design brought to common points (LoadSetProfiles,
 // then SectionsOf).

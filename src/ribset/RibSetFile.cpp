@@ -63,6 +63,19 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
                       "“ ist weder „oben“ noch „unten“.");
   spar.width = in.Required(section, "Breite");
   ReadSparDepth(in, section, spar);
+  if (const auto places = in.Text(section, "Abstaende")) {
+    for (const char* key : {"AbstandWurzel", "AbstandRand"})
+      if (in.Text(section, key))
+        throw RibSetError(in.Where(section, "Abstaende") + " und " + key +
+                          " schließen einander aus.");
+    for (const std::string& item : ListItems(*places))
+      spar.places.push_back(in.ToNumber(section, "Abstaende", item));
+    if (spar.places.empty())
+      throw RibSetError(in.Where(section, "Abstaende") + " nennt keinen Abstand.");
+    spar.atRoot = spar.places.front();
+    spar.atTip = spar.places.back();
+    return spar;
+  }
   spar.atRoot = in.Required(section, "AbstandWurzel");
   spar.atTip = in.Number(section, "AbstandRand", spar.atRoot);
   return spar;
@@ -140,6 +153,20 @@ void CheckTableEnds(const RibSetDesign& design, const std::string& fileName) {
                  ".");
 }
 
+// One place at the root, one at each break and one at the tip.
+void CheckSparPlaces(const RibSetDesign& design, const Spar& spar, const std::string& fileName,
+                     const std::string& section) {
+  if (spar.places.empty())
+    return;
+  const std::size_t wanted = design.panels.size() + 2;
+  if (spar.places.size() != wanted)
+    Refuse(fileName, section + "Abstaende",
+           "nennt " + std::to_string(spar.places.size()) + " Abstände, der Flügel braucht " +
+               std::to_string(wanted) + " (Wurzel, jeder Knick, Rand).");
+  for (double place : spar.places)
+    RequireNotNegative(fileName, section + "Abstaende", place, kMaxChord);
+}
+
 } // namespace
 
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
@@ -180,6 +207,7 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
       RequirePositive(fileName, section + "TiefeRand", *design.spars[i].tipDepth, kMaxChord);
     RequireNotNegative(fileName, section + "AbstandWurzel", design.spars[i].atRoot, kMaxChord);
     RequireNotNegative(fileName, section + "AbstandRand", design.spars[i].atTip, kMaxChord);
+    CheckSparPlaces(design, design.spars[i], fileName, section);
   }
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
@@ -191,7 +219,8 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
                " liegen (steht: " + std::to_string(design.copies) + ").");
   if (design.board)
     CheckBuildingBoard(*design.board, fileName);
-  CheckControlSurfaces(design.controlSurfaces, design.span, StationsOf(design), fileName);
+  CheckPanels(design, fileName);
+  CheckControlSurfaces(design.controlSurfaces, WingSpan(design), WingStations(design), fileName);
   CheckLaserSettings(design.laser, fileName);
 }
 
@@ -224,6 +253,7 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.pivot = in.Number(kMain, "Drehpunkt", 25);
   design.plankTop = in.Number(kMain, "BeplankungOben", 0);
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
+  design.panels = ReadPanels(in);
   for (const auto& [number, section] : SparSections(in))
     design.spars.push_back(ReadSpar(in, section, number));
   if (const auto top = in.Text(kMain, "BeplanktOben"))
@@ -298,6 +328,12 @@ std::string RibSetText(const RibSetDesign& design) {
   // Written only when set, so that a file saved without them stays as it was.
   if (design.ribThickness != RibSetDesign{}.ribThickness)
     number("Rippendicke", design.ribThickness);
+  if (!design.panels.empty()) {
+    lines.push_back("");
+    for (const std::string& line : PanelLines(design.panels))
+      lines.push_back(line);
+    lines.pop_back(); // the spars' sections begin with their own blank line
+  }
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
     lines.push_back("");
@@ -310,8 +346,15 @@ std::string RibSetText(const RibSetDesign& design) {
     } else {
       number("Tiefe", spar.depth);
     }
-    number("AbstandWurzel", spar.atRoot);
-    number("AbstandRand", spar.atTip);
+    if (spar.places.empty()) {
+      number("AbstandWurzel", spar.atRoot);
+      number("AbstandRand", spar.atTip);
+    } else {
+      std::string list;
+      for (double place : spar.places)
+        list += (list.empty() ? "" : " ") + FileNumber(place);
+      lines.push_back("Abstaende=" + list);
+    }
   }
   lines.insert(lines.end(), {"", "[Nasenleiste]"});
   number("Breite", design.noseStock);

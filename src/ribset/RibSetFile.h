@@ -6,6 +6,7 @@
 #include "ribset/BuildingBoard.h"
 #include "ribset/ControlSurfaces.h"
 #include "ribset/LaserSettings.h"
+#include "ribset/Panels.h"
 #include "ribset/Planform.h"
 #include "ribset/Planking.h"
 
@@ -25,6 +26,9 @@ struct Spar {
   // TiefeRand: the height at the wing's tip, tapering straight from depth at
   // the root; none: the same height everywhere.
   std::optional<double> tipDepth{};
+  // Abstaende: from the leading edge at the root, each break and the tip;
+  // empty: AbstandWurzel and AbstandRand, straight over the whole wing.
+  std::vector<double> places{};
 };
 
 // The spar's height at t (station over span, 0 at the root, 1 at the tip).
@@ -37,29 +41,30 @@ int SparNumber(const Spar& spar, std::size_t index);
 enum class PlanHalf { Right, Left, Both };
 
 struct RibSetDesign {
-  std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
-  std::string tipProfile;       // Randprofil; empty: the root profile
-  double rootChord = 200;       // Wurzeltiefe
-  double tipChord = 200;        // Randtiefe
-  double span = 600;            // Spannweite
-  int ribCount = 2;             // Rippen, when no stations are given
-  std::vector<double> stations; // Stationen; empty: Rippen equally spaced
-  double sweep = 0;             // Pfeilung
-  Planform planform;            // Grundriss, GeradeLinie, Tiefen, Nasenlinie
-  double washout = 0;           // Schraenkung, degrees at the tip
-  double pivot = 25;            // Drehpunkt, % of the local chord
-  double plankTop = 0;          // BeplankungOben
-  double plankBottom = 0;       // BeplankungUnten
-  Stretches plankedTop;         // BeplanktOben; missing: the whole chord
-  Stretches plankedBottom;      // BeplanktUnten
-  double capTop = 0;            // AufleimerOben: cap strips where the top is not planked
-  double capBottom = 0;         // AufleimerUnten
-  std::vector<Spar> spars;      // [Holm1], [Holm2], ...
-  double noseStock = 0;         // [Nasenleiste] Breite
-  double tailStock = 0;         // [Endleiste] Breite
-  double minTailThickness = 0;  // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
-  int copies = 1;               // Anzahl: each part cut this many times (2: left and right)
-  double ribThickness = 2;      // Rippendicke: the ribs' material, as the plan draws them
+  std::string rootProfile;        // Wurzelprofil, as written (relative to the file's folder)
+  std::string tipProfile;         // Randprofil; empty: the root profile
+  double rootChord = 200;         // Wurzeltiefe
+  double tipChord = 200;          // Randtiefe
+  double span = 600;              // Spannweite
+  int ribCount = 2;               // Rippen, when no stations are given
+  std::vector<double> stations;   // Stationen; empty: Rippen equally spaced
+  double sweep = 0;               // Pfeilung
+  Planform planform;              // Grundriss, GeradeLinie, Tiefen, Nasenlinie
+  double washout = 0;             // Schraenkung, degrees at the tip
+  double pivot = 25;              // Drehpunkt, % of the local chord
+  double plankTop = 0;            // BeplankungOben
+  double plankBottom = 0;         // BeplankungUnten
+  Stretches plankedTop;           // BeplanktOben; missing: the whole chord
+  Stretches plankedBottom;        // BeplanktUnten
+  double capTop = 0;              // AufleimerOben: cap strips where the top is not planked
+  double capBottom = 0;           // AufleimerUnten
+  std::vector<Spar> spars;        // [Holm1], [Holm2], ...
+  std::vector<OuterPanel> panels; // [Feld2], [Feld3], ...: the panels outside this one
+  double noseStock = 0;           // [Nasenleiste] Breite
+  double tailStock = 0;           // [Endleiste] Breite
+  double minTailThickness = 0;    // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
+  int copies = 1;                 // Anzahl: each part cut this many times (2: left and right)
+  double ribThickness = 2;        // Rippendicke: the ribs' material, as the plan draws them
   // [Bauplan] Haelfte: rechts | links | beide
   PlanHalf planHalf = PlanHalf::Right;
 

@@ -22,7 +22,11 @@ const std::vector<KnownSection>& Known() {
         "AufleimerUnten", "Anzahl",          "Grundriss",    "GeradeLinie",   "Tiefen",
         "Nasenlinie",     "Rippendicke"}},
       {"Holm",
-       {"Seite", "Breite", "Tiefe", "TiefeWurzel", "TiefeRand", "AbstandWurzel", "AbstandRand"}},
+       {"Seite", "Breite", "Tiefe", "TiefeWurzel", "TiefeRand", "AbstandWurzel", "AbstandRand",
+        "Abstaende"}},
+      {"Feld",
+       {"Spannweite", "Randtiefe", "Randprofil", "Pfeilung", "Schraenkung", "VForm", "Rippen",
+        "Stationen", "Grundriss", "GeradeLinie", "Tiefen", "Nasenlinie", "Knickrippe"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
       {"Helling", {"Seite", "Abstand", "Positionen", "Breite", "Hals"}},
@@ -129,6 +133,10 @@ std::vector<const char*> SectionNames() {
 
 std::vector<std::pair<int, std::string>> SparSections(const Reader& in) {
   return Numbered(in, "Holm");
+}
+
+std::vector<std::pair<int, std::string>> PanelSections(const Reader& in) {
+  return Numbered(in, "Feld");
 }
 
 std::vector<std::pair<int, std::string>> ControlSurfaceSections(const Reader& in) {

@@ -14,6 +14,9 @@ namespace velkori::ribset {
 // allowed): N and the name as written.
 std::vector<std::pair<int, std::string>> SparSections(const Reader& in);
 
+// The further panels [Feld2], [Feld3], ..., as SparSections.
+std::vector<std::pair<int, std::string>> PanelSections(const Reader& in);
+
 // The control-surface sections [RuderN], as SparSections.
 std::vector<std::pair<int, std::string>> ControlSurfaceSections(const Reader& in);
 

@@ -11,15 +11,19 @@ constexpr int kCurveSamples = 96;
 // Where an edge is drawn: the ends, and for a curved or tabled planform
 // also the table's stations and evenly spread points between.
 std::vector<double> EdgeStations(const RibSetDesign& design) {
-  std::vector<double> at{0, design.span};
-  const Planform& planform = design.planform;
-  if (planform.kind == PlanformKind::Trapez)
-    return at;
-  for (int i = 1; i < kCurveSamples; ++i)
-    at.push_back(design.span * i / kCurveSamples);
-  for (const auto* table : {&planform.chords, &planform.leadingEdge})
-    for (const StationValue& p : *table)
-      at.push_back(p.station);
+  std::vector<double> at;
+  for (const WingPanel& panel : WingPanels(design)) {
+    const double span = panel.ends.span;
+    at.insert(at.end(), {panel.from, panel.from + span});
+    const Planform& planform = panel.planform;
+    if (planform.kind == PlanformKind::Trapez)
+      continue;
+    for (int i = 1; i < kCurveSamples; ++i)
+      at.push_back(panel.from + span * i / kCurveSamples);
+    for (const auto* table : {&planform.chords, &planform.leadingEdge})
+      for (const StationValue& p : *table)
+        at.push_back(panel.from + p.station);
+  }
   std::sort(at.begin(), at.end());
   at.erase(std::unique(at.begin(), at.end()), at.end());
   return at;
@@ -29,13 +33,12 @@ std::vector<double> EdgeStations(const RibSetDesign& design) {
 // follows the edges), and each control surface's hinge, straight from Von
 // to Bis.
 void AddTabsAndHinges(TopView& view, const RibSetDesign& design) {
-  const PanelEnds ends = EndsOf(design);
+  const std::vector<WingPanel> wing = WingPanels(design);
   if (design.board)
     for (double p : design.board->positions) {
       geo::Path line;
       for (double s : EdgeStations(design))
-        line.push_back({s, LeadingEdgeAt(design.planform, ends, s) +
-                               p / 100 * ChordAt(design.planform, ends, s)});
+        line.push_back({s, WingLeadingEdgeAt(wing, s) + p / 100 * WingChordAt(wing, s)});
       view.tabs.push_back(line);
     }
   for (const ControlSurface& surface : design.controlSurfaces)
@@ -47,18 +50,29 @@ void AddTabsAndHinges(TopView& view, const RibSetDesign& design) {
 
 TopView TopViewOf(const RibSetDesign& design) {
   TopView view;
-  const PanelEnds ends = EndsOf(design);
-  const auto leading = [&](double s) { return LeadingEdgeAt(design.planform, ends, s); };
-  const auto chord = [&](double s) { return ChordAt(design.planform, ends, s); };
+  const std::vector<WingPanel> wing = WingPanels(design);
+  const auto leading = [&](double s) { return WingLeadingEdgeAt(wing, s); };
+  const auto chord = [&](double s) { return WingChordAt(wing, s); };
   for (double s : EdgeStations(design)) {
     view.leadingEdge.push_back({s, leading(s)});
     view.trailingEdge.push_back({s, leading(s) + chord(s)});
   }
-  for (double s : StationsOf(design))
+  for (double s : WingStations(design))
     view.ribs.push_back({{s, leading(s)}, {s, leading(s) + chord(s)}});
-  // Spars run straight from root to tip, whatever the edges do.
-  for (const Spar& spar : design.spars)
-    view.spars.push_back({{0, spar.atRoot}, {design.span, design.sweep + spar.atTip}});
+  // Spars run straight from root to tip (or between the breaks that
+  // Abstaende names), whatever the edges do.
+  for (const Spar& spar : design.spars) {
+    if (spar.places.size() == wing.size() + 1) {
+      geo::Path line;
+      for (std::size_t i = 0; i < wing.size(); ++i)
+        line.push_back({wing[i].from, wing[i].rootLeading + spar.places[i]});
+      const double span = WingSpan(design);
+      line.push_back({span, leading(span) + spar.places.back()});
+      view.spars.push_back(line);
+      continue;
+    }
+    view.spars.push_back({{0, spar.atRoot}, {WingSpan(design), SparTipLeading(wing) + spar.atTip}});
+  }
   AddTabsAndHinges(view, design);
   return view;
 }
