@@ -4,7 +4,6 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "platform/PdfWithoutDisplay.h"
-#include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
@@ -499,12 +498,11 @@ void TRibSetDialog::UpdatePreview() {
     const int chosen = ChosenRib->value();
     Panel->Show(rs::TopViewOf(design), chosen);
     const auto& [root, tip] = Sections(design);
-    rs::Rib rib = rs::BuildRib(design, root, tip, chosen,
-                               stations[static_cast<std::size_t>(chosen - 1)], PathForNames());
-    const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
-    Laser->ShowReport(holes < design.laser.holes.count
-                          ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
-                          : std::vector<std::string>{});
+    std::vector<std::string> notes;
+    rs::Rib rib =
+        rs::BuildOneRib(design, root, tip, chosen, stations[static_cast<std::size_t>(chosen - 1)],
+                        PathForNames(), notes);
+    Laser->ShowReport(notes);
     RibPicture->Show(rib);
     ShowStatus({});
   } catch (const velkori::AppError& error) {

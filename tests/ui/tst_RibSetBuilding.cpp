@@ -17,14 +17,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -65,6 +69,20 @@ std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   };
+}
+
+// Brings a group's tab to the front by clicking it, as a user does.
+void ShowTab(TRibSetDialog& dialog, QWidget* group) {
+  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("DetailTabs"));
+  QVERIFY(tabs != nullptr);
+  const int index = tabs->indexOf(group);
+  QVERIFY(index >= 0);
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+  QCOMPARE(tabs->currentIndex(), index);
+  // Its fields are laid out once shown: clicks find them there.
+  QVERIFY(QTest::qWaitFor(
+      [group] { return group->isVisible() && group->layout()->geometry().isValid(); }));
+  QCoreApplication::processEvents();
 }
 
 // Pixels of the widget's painting within a few steps of colour.
@@ -116,12 +134,17 @@ void TestRibSetBuilding::typedFieldsGoIntoTheSavedFile() {
   Type(dialog.Planking->CapTop, QStringLiteral("1,5"));
   Type(dialog.Planking->MinTailThickness, QStringLiteral("0,8"));
   Type(dialog.Planking->Copies, QStringLiteral("2"));
-  QTest::mouseClick(dialog.Board->UseBoard, Qt::LeftButton);
+  ShowTab(dialog, dialog.Board);
+  // Ticked by the keyboard: a click right after the tab's would be a double click.
+  dialog.Board->UseBoard->setFocus();
+  QTest::keyClick(dialog.Board->UseBoard, Qt::Key_Space);
+  QVERIFY(dialog.Board->UseBoard->isChecked());
   dialog.Board->Side->setFocus();
   QTest::keyClick(dialog.Board->Side, Qt::Key_End);
   Type(dialog.Board->Clearance, QStringLiteral("4,5"));
   TypeText(dialog.Board->Positions, QStringLiteral("15 70,5"));
   Type(dialog.Board->Neck, QStringLiteral("3"));
+  ShowTab(dialog, dialog.ControlSurfaces);
   QTest::mouseClick(dialog.ControlSurfaces->Add, Qt::LeftButton);
   QCOMPARE(dialog.ControlSurfaces->Table->rowCount(), 1);
   Type(dialog.ControlSurfaces->Cell(0, 0), QStringLiteral("300"));
@@ -129,6 +152,7 @@ void TestRibSetBuilding::typedFieldsGoIntoTheSavedFile() {
   Type(dialog.ControlSurfaces->Cell(0, 2), QStringLiteral("40"));
   Type(dialog.ControlSurfaces->Cell(0, 3), QStringLiteral("30"));
   Type(dialog.ControlSurfaces->Cell(0, 5), QStringLiteral("2"));
+  ShowTab(dialog, dialog.Planform);
   dialog.Planform->Kind->setFocus();
   QTest::keyClick(dialog.Planform->Kind, Qt::Key_End);
   TypeText(dialog.Planform->Chords, QStringLiteral("0:200 300:190 600:150"));
@@ -147,8 +171,11 @@ void TestRibSetBuilding::typedFieldsGoIntoTheSavedFile() {
   // No planked stretches given below: the whole chord, no key written.
   QVERIFY(saved.find("BeplanktUnten") == std::string::npos);
 
-  // Switched off again, the board leaves the file.
-  QTest::mouseClick(dialog.Board->UseBoard, Qt::LeftButton);
+  // Switched off again, the board leaves the file; so does the removed aileron.
+  ShowTab(dialog, dialog.Board);
+  dialog.Board->UseBoard->setFocus();
+  QTest::keyClick(dialog.Board->UseBoard, Qt::Key_Space);
+  ShowTab(dialog, dialog.ControlSurfaces);
   QTest::mouseClick(dialog.ControlSurfaces->Remove, Qt::LeftButton);
   dialog.SaveFile(fixture.Folder().File("work/getippt.vrs"));
   const std::string again = fixture.Folder().Read("work/getippt.vrs");
@@ -270,7 +297,9 @@ void TestRibSetBuilding::thePlanIsExportedFromTheDialog() {
                                 fixture.Folder().File("work/plan.dxf") + "' 2>&1");
   QVERIFY2(read.exitCode == 0, read.output.c_str());
   QVERIFY2(read.output.rfind("UNITS 4 ERRORS 0\n", 0) == 0, read.output.c_str());
-  // The rib strips: 2 mm (Rippendicke) wide, as long as the chord, 300 mm apart.
+  // The rib strips: 2 mm (Rippendicke) wide, 300 mm apart, between the
+  // edges: the trailing edge comes 50 mm forward over 600 mm, so a strip
+  // reaches deepest at its inner side, 1 mm inboard of its station.
   std::istringstream lines(read.output);
   std::string line;
   std::vector<std::pair<double, double>> strips; // centre x, length
@@ -293,11 +322,12 @@ void TestRibSetBuilding::thePlanIsExportedFromTheDialog() {
   }
   QCOMPARE(strips.size(), std::size_t{3});
   std::sort(strips.begin(), strips.end());
-  const double chords[] = {200, 175, 150};
   for (std::size_t i = 0; i < 3; ++i) {
-    QVERIFY(std::abs(strips[i].first - strips[0].first - 300.0 * static_cast<double>(i)) < 1e-6);
-    QVERIFY2(std::abs(strips[i].second - chords[i]) < 1e-6,
-             qPrintable(QString::number(strips[i].second)));
+    const double station = 300.0 * static_cast<double>(i);
+    QVERIFY(std::abs(strips[i].first - strips[0].first - station) < 1e-6);
+    const double deepest = 200 - 50 * (station - 1) / 600;
+    QVERIFY2(std::abs(strips[i].second - deepest) < 1e-3,
+             qPrintable(QString::number(strips[i].second, 'g', 10)));
   }
 }
 
