@@ -8,6 +8,7 @@
 #include "support/Command.h"
 #include "ui/BoardGroup.h"
 #include "ui/ControlSurfaceGroup.h"
+#include "ui/Drckfrm1.h"
 #include "ui/PlanButton.h"
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
@@ -15,6 +16,7 @@
 #include "ui/RibSetViews.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,12 +27,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <sstream>
@@ -120,6 +124,7 @@ private slots:
   void theViewsShowStretchesTabsAndTheSplit();
   void aWrongValueNamesItsField();
   void thePlanIsExportedFromTheDialog();
+  void thePlanPreviewShowsItOnTheMainWindowsPrinter();
 };
 
 void TestRibSetBuilding::typedFieldsGoIntoTheSavedFile() {
@@ -329,6 +334,33 @@ void TestRibSetBuilding::thePlanIsExportedFromTheDialog() {
     QVERIFY2(std::abs(strips[i].second - deepest) < 1e-3,
              qPrintable(QString::number(strips[i].second, 'g', 10)));
   }
+}
+
+void TestRibSetBuilding::thePlanPreviewShowsItOnTheMainWindowsPrinter() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write("work/dbox.vrs", kDBoxSet);
+  TDruckForm1& form = fixture.Open();
+  int pages = -1;
+  fixture.Watcher.OnOtherDialog = [&](QDialog* dialog) {
+    if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+      pages = widget->pageCount();
+  };
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr)
+      return;
+    seen = true;
+    fixture.Watcher.Keep(dialog);
+    QVERIFY(dialog->PlanButton->PreviewAction->isEnabled());
+    dialog->PlanButton->PreviewAction->trigger();
+    dialog->reject();
+  });
+  form.OpenRibSet(path);
+  QVERIFY(seen);
+  // 600 mm of span at 1:1 on A4 landscape (277 mm inside the PDF file's
+  // margins): three pages at the least.
+  QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetBuilding)
