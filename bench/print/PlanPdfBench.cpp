@@ -6,6 +6,7 @@
 // size; asserts nothing.
 #include "BenchFigures.h"
 #include "OffscreenQt.h"
+#include "PdfPageCount.h"
 #include "platform/PdfFilePrinter.h"
 #include "ribset/RibSet.h"
 #include "vector/PlanExport.h"
@@ -32,17 +33,6 @@ const char* const kSet = "[Rippensatz]\r\nWurzelprofil=NACA2412.KOO\r\nRandprofi
                          "AbstandRand=35\r\n"
                          "[Nasenleiste]\r\nBreite=4\r\n[Endleiste]\r\nBreite=10\r\n"
                          "[Bauplan]\r\nHaelfte=rechts\r\n";
-
-// Pages of the PDF as written: its page objects.
-int PdfPages(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
-       at = bytes.find("/Type /Page", at + 1))
-    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
-  return pages;
-}
 
 } // namespace
 
@@ -82,6 +72,6 @@ int main(int argc, char** argv) {
               plan.lines.size(), plan.texts.size());
   std::printf("printing it to the PDF:             %8.2f ms\n", printMs);
   std::printf("in all:                             %8.2f ms; %d pages, %lld bytes\n",
-              buildMs + layoutMs + printMs, PdfPages(pdf), bytes);
+              buildMs + layoutMs + printMs, velkori::bench::PdfPages(pdf), bytes);
   return 0;
 }

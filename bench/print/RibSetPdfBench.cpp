@@ -6,6 +6,7 @@
 // builder's: D-box, cap strips, building tabs and an aileron.
 #include "BenchFigures.h"
 #include "OffscreenQt.h"
+#include "PdfPageCount.h"
 #include "pages/PageFurniture.h"
 #include "platform/PdfFilePrinter.h"
 #include "ribset/RibSet.h"
@@ -45,17 +46,6 @@ std::string BuiltSet() {
                 "Hilfsholm=3\r\nRuderleiste=3\r\n";
 }
 
-// Pages of the PDF as written: its page objects.
-int PdfPages(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
-       at = bytes.find("/Type /Page", at + 1))
-    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
-  return pages;
-}
-
 void Measure(const std::string& dir, const std::string& name, const std::string& text,
              const char* what) {
   const std::string setFile = dir + "/" + name + ".vrs";
@@ -83,7 +73,7 @@ void Measure(const std::string& dir, const std::string& name, const std::string&
               printMs / ribs);
   std::printf("in all:                             %8.2f ms (%6.2f ms/rib); %d pages, %lld "
               "bytes\n",
-              buildMs + printMs, (buildMs + printMs) / ribs, PdfPages(pdf), bytes);
+              buildMs + printMs, (buildMs + printMs) / ribs, velkori::bench::PdfPages(pdf), bytes);
 }
 
 } // namespace

@@ -4,15 +4,19 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "platform/PdfWithoutDisplay.h"
-#include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
+#include "ui/BoardGroup.h"
+#include "ui/ControlSurfaceGroup.h"
 #include "ui/ErrorBox.h"
 #include "ui/ExactNumberBox.h"
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
+#include "ui/PlanButton.h"
+#include "ui/PlanformGroup.h"
+#include "ui/PlankingGroup.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
 #include "vector/RibDrawing.h"
@@ -35,6 +39,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -108,6 +113,13 @@ QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
   return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column));
 }
 
+// The message is about key itself, not a longer key it begins ("Rippen" is
+// not "Rippenxyz").
+bool StartsWithKey(const std::string& text, const std::string& key) {
+  return text.rfind(key, 0) == 0 &&
+         (text.size() == key.size() || text[key.size()] == ' ' || text[key.size()] == ':');
+}
+
 } // namespace
 
 TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
@@ -138,6 +150,13 @@ void TRibSetDialog::CreateControls() {
   right->addWidget(CreatePreview(), 1);
   Laser = new TLaserGroup;
   right->addWidget(Laser);
+  // What a built-up wing adds, one tab each: the dialog stays on the screen.
+  auto* details = Named(new QTabWidget, "DetailTabs");
+  details->addTab(Planking = new TPlankingGroup, QStringLiteral("Beplankung"));
+  details->addTab(Board = new TBoardGroup, QStringLiteral("Helling"));
+  details->addTab(ControlSurfaces = new TControlSurfaceGroup, QStringLiteral("Ruder"));
+  details->addTab(Planform = new TPlanformGroup, QStringLiteral("Grundriss"));
+  right->addWidget(details);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right, 1);
@@ -306,6 +325,8 @@ void TRibSetDialog::CreateActions() {
   // Every letter of "Drucken" already leads another control: reached by Tab.
   PrintButton = button("PrintButton", QStringLiteral("Drucken"));
   PrintButton->setEnabled(false);
+  PlanButton = new TPlanButton(this, [this] { return TPlanSource{Design(), PathForNames()}; });
+  ActionRow->addWidget(PlanButton);
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
@@ -330,6 +351,10 @@ void TRibSetDialog::ConnectPreview() {
   connect(ChosenRib, &QSpinBox::valueChanged, this, update);
   connect(UseStations, &QCheckBox::toggled, this, update);
   Laser->OnChange(update);
+  Planking->OnChange(update);
+  Board->OnChange(update);
+  ControlSurfaces->OnChange(update);
+  Planform->OnChange(update);
 }
 
 void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
@@ -376,17 +401,12 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();
-  design.plankedTop = filled_.plankedTop;
-  design.plankedBottom = filled_.plankedBottom;
-  design.capTop = filled_.capTop;
-  design.capBottom = filled_.capBottom;
-  design.copies = filled_.copies;
-  design.planform = filled_.planform;
-  design.minTailThickness = filled_.minTailThickness;
+  Planking->Fill(design, PathForNames());
+  Board->Fill(design, PathForNames());
+  ControlSurfaces->Fill(design);
+  Planform->Fill(design, PathForNames());
   design.ribThickness = filled_.ribThickness;
   design.planHalf = filled_.planHalf;
-  design.board = filled_.board;
-  design.controlSurfaces = filled_.controlSurfaces;
   return design;
 }
 
@@ -417,6 +437,10 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   NoseStock->setValue(design.noseStock);
   TailStock->setValue(design.tailStock);
   Laser->SetSettings(design.laser);
+  Planking->Show(design);
+  Board->Show(design);
+  ControlSurfaces->Show(design);
+  Planform->Show(design);
   filling_ = false;
 }
 
@@ -474,12 +498,11 @@ void TRibSetDialog::UpdatePreview() {
     const int chosen = ChosenRib->value();
     Panel->Show(rs::TopViewOf(design), chosen);
     const auto& [root, tip] = Sections(design);
-    rs::Rib rib = rs::BuildRib(design, root, tip, chosen,
-                               stations[static_cast<std::size_t>(chosen - 1)], PathForNames());
-    const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
-    Laser->ShowReport(holes < design.laser.holes.count
-                          ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
-                          : std::vector<std::string>{});
+    std::vector<std::string> notes;
+    rs::Rib rib =
+        rs::BuildOneRib(design, root, tip, chosen, stations[static_cast<std::size_t>(chosen - 1)],
+                        PathForNames(), notes);
+    Laser->ShowReport(notes);
     RibPicture->Show(rib);
     ShowStatus({});
   } catch (const velkori::AppError& error) {
@@ -513,6 +536,14 @@ std::string TRibSetDialog::ForTheField(const std::string& error) {
       {"BeplankungOben", PlankTop, "Beplankung oben"},
       {"BeplankungUnten", PlankBottom, "Beplankung unten"},
   };
+  for (const TFieldNames& group :
+       {Planking->Fields(), Board->Fields(), ControlSurfaces->Fields(), Planform->Fields()})
+    for (const TFieldName& field : group)
+      if (StartsWithKey(text, field.where)) {
+        text.replace(0, field.where.size(), field.label);
+        MarkField(field.widget);
+        return text;
+      }
   const std::string section = "[Rippensatz] ";
   const std::size_t at = text.find(section);
   for (const Field& field : fields) {

@@ -1,6 +1,7 @@
 // velkori --plan run as a user runs it, without a display: the plan's DXF
 // read back by ezdxf and its SVG by Python's XML parser, and checked against
 // the design worked out here from the file's own figures.
+#include "VectorReadback.h"
 #include "geometry/Geometry.h"
 #include "support/Command.h"
 #include "support/TempDir.h"
@@ -53,42 +54,10 @@ double Trailing(double x, double side) {
   return Leading(x, side) - (180 + (110 - 180) * side * x / kSpan);
 }
 
-struct Item {
-  std::string kind, layer, text;
-  bool closed = false;
-  geo::Path points;
-};
+using Item = test::VectorItem;
 
-std::vector<Item> Read(const std::string& path) {
-  const test::CommandResult read = test::RunCommand(
-      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + path + "'");
-  EXPECT_EQ(read.exitCode, 0) << "the reader failed on " << path;
-  std::istringstream lines(read.output);
-  lines.imbue(std::locale::classic());
-  std::vector<Item> items;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    fields.imbue(std::locale::classic());
-    Item item;
-    fields >> item.kind >> item.layer;
-    if (item.kind == "POLY") {
-      int closed = 0;
-      std::size_t count = 0;
-      fields >> closed >> count;
-      item.closed = closed != 0;
-      item.points.resize(count);
-      for (geo::Point& p : item.points)
-        fields >> p.x >> p.y;
-    } else if (item.kind == "TEXT") {
-      double x = 0, y = 0, height = 0;
-      fields >> x >> y >> height;
-      std::getline(fields >> std::ws, item.text);
-    } else {
-      std::getline(fields >> std::ws, item.text);
-    }
-    items.push_back(item);
-  }
-  return items;
+test::VectorReadback Read(const std::string& path) {
+  return test::ReadVector(VELKORI_READ_VECTOR_SCRIPT, path);
 }
 
 // How many lines of the file have exactly the expected corners (each within
@@ -174,10 +143,10 @@ TEST_F(PlanReadback, DxfHoldsEveryPartWhereTheDesignPutsIt) {
     std::string errors;
     ASSERT_EQ(Plan(dxf, WriteSet(c.half), errors), 0) << errors;
     EXPECT_EQ(errors, "");
-    const std::vector<Item> items = Read(dxf);
+    const test::VectorReadback back = Read(dxf);
+    const std::vector<Item>& items = back.items;
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items.front().kind + " " + items.front().layer + " " + items.front().text,
-              "UNITS 4 ERRORS 0");
+    EXPECT_EQ(back.header, "UNITS 4 ERRORS 0");
     std::vector<std::string> layers, words;
     for (const Item& item : items) {
       if (item.kind == "LAYER" && item.layer != "Defpoints") // ezdxf's own
@@ -220,14 +189,15 @@ TEST_F(PlanReadback, SvgHoldsTheSamePartsInItsFrame) {
   ASSERT_EQ(Plan(dxf, set, errors), 0) << errors;
   ASSERT_EQ(Plan(svg, set, errors), 0) << errors;
   geo::Box extent;
-  for (const Item& item : Read(dxf))
+  for (const Item& item : Read(dxf).items)
     if (item.kind == "POLY")
       extent.Add(geo::BoundsOf(item.points));
-  const std::vector<Item> items = Read(svg);
+  const test::VectorReadback back = Read(svg);
+  const std::vector<Item>& items = back.items;
   ASSERT_FALSE(items.empty());
   // "SIZE <w>mm <h>mm 0 0 <w> <h>": the drawing and 5 mm round it.
-  ASSERT_EQ(items.front().kind, "SIZE");
-  std::istringstream header(items.front().layer + " " + items.front().text);
+  ASSERT_EQ(back.header.rfind("SIZE ", 0), 0u) << back.header;
+  std::istringstream header(back.header.substr(5));
   header.imbue(std::locale::classic());
   double width = 0, height = 0;
   std::string unit;
@@ -236,9 +206,7 @@ TEST_F(PlanReadback, SvgHoldsTheSamePartsInItsFrame) {
   EXPECT_NEAR(height, extent.Height() + 10, 2e-4);
   const geo::Point offset{5 - extent.minX, 5 - extent.minY};
   for (const Item& item : items)
-    if (item.kind != "SIZE") {
-      EXPECT_EQ(item.layer, "Bauplan") << item.kind;
-    }
+    EXPECT_EQ(item.layer, "Bauplan") << item.kind;
   for (double side : {1.0, -1.0})
     for (const Expected& part : HalfOf(side)) {
       SCOPED_TRACE(std::string(part.what) + " on side " + std::to_string(side));
