@@ -100,7 +100,7 @@ std::vector<double> LocalStations(const OuterPanel& panel) {
 
 std::vector<OuterPanel> ReadPanels(const Reader& in) {
   std::vector<OuterPanel> panels;
-  for (const auto& [number, section] : PanelSections(in)) {
+  for (const auto& [number, section] : OuterPanelSections(in)) {
     const int expected = static_cast<int>(panels.size()) + 2;
     if (number != expected)
       throw RibSetError(in.FileName() + ": [" + section + "] folgt ohne [Feld" +

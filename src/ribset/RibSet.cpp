@@ -92,6 +92,7 @@ RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
   // After the holes: a tab keeps off them, and the board lies under every rib.
   if (design.board)
     AddTabs(set.ribs, *design.board, design.spars, set.notes, ribSetPath);
+  set.webs = WebParts(design, set.ribs, ribSetPath);
   return set;
 }
 

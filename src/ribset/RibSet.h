@@ -18,6 +18,8 @@ struct RibSet {
   std::string fileName; // as messages name the set
   // What the airfoil reader warned of, each naming the set, key and file.
   std::vector<std::string> profileWarnings;
+  // The shear webs' parts ([StegN]), bay by bay.
+  std::vector<WebPart> webs{};
 };
 
 // One profile of a set: the file key names ("Wurzelprofil" or "Randprofil";

@@ -220,6 +220,7 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (design.board)
     CheckBuildingBoard(*design.board, fileName);
   CheckPanels(design, fileName);
+  CheckWebs(design, fileName);
   CheckControlSurfaces(design.controlSurfaces, WingSpan(design), WingStations(design), fileName);
   CheckLaserSettings(design.laser, fileName);
 }
@@ -254,6 +255,7 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.plankTop = in.Number(kMain, "BeplankungOben", 0);
   design.plankBottom = in.Number(kMain, "BeplankungUnten", 0);
   design.panels = ReadPanels(in);
+  design.webs = ReadWebs(in);
   for (const auto& [number, section] : SparSections(in))
     design.spars.push_back(ReadSpar(in, section, number));
   if (const auto top = in.Text(kMain, "BeplanktOben"))
@@ -369,6 +371,9 @@ std::string RibSetText(const RibSetDesign& design) {
       lines.push_back(line);
     lines.push_back("");
   }
+  if (!design.webs.empty())
+    for (const std::string& line : WebLines(design.webs))
+      lines.push_back(line);
   if (!design.controlSurfaces.empty()) {
     for (const std::string& line : ControlSurfaceLines(design.controlSurfaces))
       lines.push_back(line);

@@ -9,6 +9,7 @@
 #include "ribset/Panels.h"
 #include "ribset/Planform.h"
 #include "ribset/Planking.h"
+#include "ribset/Webs.h"
 
 #include <optional>
 #include <string>
@@ -59,6 +60,7 @@ struct RibSetDesign {
   double capTop = 0;              // AufleimerOben: cap strips where the top is not planked
   double capBottom = 0;           // AufleimerUnten
   std::vector<Spar> spars;        // [Holm1], [Holm2], ...
+  std::vector<Web> webs;          // [Steg1], [Steg2], ...
   std::vector<OuterPanel> panels; // [Feld2], [Feld3], ...: the panels outside this one
   double noseStock = 0;           // [Nasenleiste] Breite
   double tailStock = 0;           // [Endleiste] Breite

@@ -27,6 +27,7 @@ const std::vector<KnownSection>& Known() {
       {"Feld",
        {"Spannweite", "Randtiefe", "Randprofil", "Pfeilung", "Schraenkung", "VForm", "Rippen",
         "Stationen", "Grundriss", "GeradeLinie", "Tiefen", "Nasenlinie", "Knickrippe"}},
+      {"Steg", {"Holme", "Seite", "Dicke", "Von", "Bis"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
       {"Helling", {"Seite", "Abstand", "Positionen", "Breite", "Hals"}},
@@ -135,7 +136,11 @@ std::vector<std::pair<int, std::string>> SparSections(const Reader& in) {
   return Numbered(in, "Holm");
 }
 
-std::vector<std::pair<int, std::string>> PanelSections(const Reader& in) {
+std::vector<std::pair<int, std::string>> WebSections(const Reader& in) {
+  return Numbered(in, "Steg");
+}
+
+std::vector<std::pair<int, std::string>> OuterPanelSections(const Reader& in) {
   return Numbered(in, "Feld");
 }
 

@@ -15,7 +15,10 @@ namespace velkori::ribset {
 std::vector<std::pair<int, std::string>> SparSections(const Reader& in);
 
 // The further panels [Feld2], [Feld3], ..., as SparSections.
-std::vector<std::pair<int, std::string>> PanelSections(const Reader& in);
+std::vector<std::pair<int, std::string>> OuterPanelSections(const Reader& in);
+
+// The shear webs [StegN], as SparSections.
+std::vector<std::pair<int, std::string>> WebSections(const Reader& in);
 
 // The control-surface sections [RuderN], as SparSections.
 std::vector<std::pair<int, std::string>> ControlSurfaceSections(const Reader& in);
