@@ -390,12 +390,20 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.plankTop = PlankTop->value();
   design.plankBottom = PlankBottom->value();
   for (int row = 0; row < Spars->rowCount(); ++row) {
-    rs::Spar spar;
+    // A spar of the opened file keeps what the table has no column for (its
+    // height at the tip, its places at the breaks) until its places are edited.
+    const std::size_t index = static_cast<std::size_t>(row);
+    rs::Spar spar = index < filled_.spars.size() ? filled_.spars[index] : rs::Spar{};
     spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
     spar.width = SparCell(Spars, row, kWidth)->value();
     spar.depth = SparCell(Spars, row, kDepth)->value();
-    spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
-    spar.atTip = SparCell(Spars, row, kAtTip)->value();
+    const double atRoot = SparCell(Spars, row, kAtRoot)->value();
+    const double atTip = SparCell(Spars, row, kAtTip)->value();
+    if (atRoot != spar.atRoot || atTip != spar.atTip)
+      spar.places.clear();
+    spar.atRoot = atRoot;
+    spar.atTip = atTip;
+    spar.number = 0;
     design.spars.push_back(spar);
   }
   design.noseStock = NoseStock->value();
@@ -407,6 +415,8 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   Planform->Fill(design, PathForNames());
   design.ribThickness = filled_.ribThickness;
   design.planHalf = filled_.planHalf;
+  design.panels = filled_.panels;
+  design.webs = filled_.webs;
   return design;
 }
 

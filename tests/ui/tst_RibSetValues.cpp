@@ -245,7 +245,8 @@ void TestRibSetValues::unknownKeysOfTheFileAreNamed() {
 VELKORI_FORM_TEST_MAIN(TestRibSetValues)
 
 // Keys the dialog has no field for yet (planked stretches, cap strips, Anzahl,
-// Mindestdicke, the planform, tabs, control surfaces, the plan's): a file
+// Mindestdicke, the planform, tabs, control surfaces, the plan's, panels,
+// tapering spars, webs): a file
 // opened and saved keeps them.
 void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
   TFormFixture fixture(OneProfile());
@@ -254,8 +255,12 @@ void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
                            "BeplankungOben=1.5\r\nBeplanktOben=0-Holm1 85-100\r\n"
                            "BeplanktUnten=0-30\r\nAufleimerOben=2\r\nAufleimerUnten=1\r\n"
                            "Anzahl=2\r\nGrundriss=elliptisch\r\nGeradeLinie=30\r\n"
-                           "Rippendicke=3\r\n[Holm1]\r\nSeite=oben\r\nBreite=3\r\nTiefe=3\r\n"
-                           "AbstandWurzel=50\r\n[Endleiste]\r\nMindestdicke=0.8\r\n"
+                           "Rippendicke=3\r\n[Holm1]\r\nSeite=oben\r\nBreite=3\r\n"
+                           "TiefeWurzel=3\r\nTiefeRand=2\r\nAbstandWurzel=50\r\n"
+                           "[Holm2]\r\nSeite=unten\r\nBreite=3\r\nTiefe=3\r\n"
+                           "AbstandWurzel=50\r\n[Steg1]\r\nHolme=1 2\r\n"
+                           "[Feld2]\r\nSpannweite=300\r\nRandtiefe=100\r\nVForm=4\r\n"
+                           "Rippen=3\r\n[Endleiste]\r\nMindestdicke=0.8\r\n"
                            "[Helling]\r\nAbstand=4\r\n[Ruder1]\r\nVon=300\r\nBis=600\r\n"
                            "TiefeAnfang=40\r\n[Bauplan]\r\nHaelfte=links\r\n";
   const std::string path = fixture.Folder().Write("work/dbox.vrs", text);
@@ -267,7 +272,8 @@ void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
        {"BeplanktOben=0-Holm1 85-100\r\n", "BeplanktUnten=0-30\r\n", "AufleimerOben=2\r\n",
         "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n", "Grundriss=elliptisch\r\n",
         "GeradeLinie=30\r\n", "Rippendicke=3\r\n", "[Helling]\r\n", "Abstand=4\r\n", "[Ruder1]\r\n",
-        "TiefeAnfang=40\r\n", "Haelfte=links\r\n"})
+        "TiefeAnfang=40\r\n", "Haelfte=links\r\n", "TiefeRand=2\r\n", "[Steg1]\r\n", "[Feld2]\r\n",
+        "VForm=4\r\n"})
     QVERIFY2(saved.find(line) != std::string::npos, line);
 }
 
