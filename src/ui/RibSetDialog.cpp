@@ -13,6 +13,7 @@
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
 #include "vector/RibDrawing.h"
@@ -41,6 +42,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 using velkori::RunHandler;
 namespace rs = velkori::ribset;
@@ -276,10 +278,7 @@ QWidget* TRibSetDialog::CreatePreview() {
   chooser->addWidget(label);
   chooser->addWidget(ChosenRib);
   chooser->addStretch(1);
-  Status = Named(new QLabel, "Status");
-  Status->setTextFormat(Qt::PlainText); // names from files are no markup
-  Status->setWordWrap(true);
-  Status->setStyleSheet(QStringLiteral("color: #b00000"));
+  Status = Named(new TMessageList, "Status");
   auto* split = new QSplitter(Qt::Vertical);
   split->addWidget(Panel);
   split->addWidget(RibPicture);
@@ -312,10 +311,11 @@ void TRibSetDialog::CreateActions() {
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
   connect(SaveAsButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { SaveAsClick(); }); });
-  connect(ExportButton, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { ExportClick(); }); });
+  connect(ExportButton, &QPushButton::clicked, this, [this] {
+    RunHandler([this] { TellingRibsAsTheDialogDoes([this] { ExportClick(); }); });
+  });
   connect(PrintButton, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { PrintClick(); }); });
+          [this] { RunHandler([this] { TellingRibsAsTheDialogDoes([this] { PrintClick(); }); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -456,93 +456,6 @@ const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::Rib
   return *sections_;
 }
 
-void TRibSetDialog::UpdatePreview() {
-  if (filling_)
-    return;
-  ShowTitle();
-  try {
-    const rs::RibSetDesign design = Design();
-    LoadProfiles(design);
-    rs::CheckRibSet(design, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(design);
-    ChosenRib->setMaximum(static_cast<int>(stations.size()));
-    const int chosen = ChosenRib->value();
-    Panel->Show(rs::TopViewOf(design), chosen);
-    const auto& [root, tip] = Sections(design);
-    rs::Rib rib = rs::BuildRib(design, root, tip, chosen,
-                               stations[static_cast<std::size_t>(chosen - 1)], PathForNames());
-    const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
-    Laser->ShowReport(holes < design.laser.holes.count
-                          ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
-                          : std::vector<std::string>{});
-    RibPicture->Show(rib);
-    ShowStatus({});
-  } catch (const velkori::AppError& error) {
-    RibPicture->Show(std::nullopt);
-    ShowStatus(error.what());
-  }
-}
-
-std::string TRibSetDialog::ForTheField(const std::string& error) {
-  // The title names the set's file; a set never saved has none to name.
-  std::string text = error;
-  const std::string file = PathForNames() + ": ";
-  if (text.rfind(file, 0) == 0)
-    text.erase(0, file.size());
-  struct Field {
-    const char* key;
-    QWidget* widget;
-    const char* label;
-  };
-  const Field fields[] = {
-      {"Wurzelprofil", RootProfile, "Wurzelprofil"},
-      {"Randprofil", TipProfile, "Randprofil"},
-      {"Wurzeltiefe", RootChord, "Wurzeltiefe"},
-      {"Randtiefe", TipChord, "Randtiefe"},
-      {"Spannweite", Span, "Spannweite"},
-      {"Rippen", RibCount, "Rippen"},
-      {"Stationen", Stations, "Stationen"},
-      {"Pfeilung", Sweep, "Pfeilung"},
-      {"Schraenkung", Washout, "Schränkung"},
-      {"Drehpunkt", Pivot, "Drehpunkt"},
-      {"BeplankungOben", PlankTop, "Beplankung oben"},
-      {"BeplankungUnten", PlankBottom, "Beplankung unten"},
-  };
-  const std::string section = "[Rippensatz] ";
-  const std::size_t at = text.find(section);
-  for (const Field& field : fields) {
-    const std::string key = section + field.key;
-    if (at == std::string::npos || text.compare(at, key.size(), key) != 0)
-      continue;
-    const char after = at + key.size() < text.size() ? text[at + key.size()] : ' ';
-    if (after != ' ' && after != ':')
-      continue;    // "Rippen" is not "Rippenxyz"
-    if (at == 0) { // a message about the set's own key, not a profile's file
-      text.replace(0, key.size(), field.label);
-      MarkField(field.widget);
-    }
-    break;
-  }
-  return text;
-}
-
-void TRibSetDialog::MarkField(QWidget* field) {
-  markedField_ = field;
-  field->setStyleSheet(QStringLiteral("border: 1px solid #b00000"));
-}
-
-void TRibSetDialog::ShowStatus(const std::string& error) {
-  if (markedField_ != nullptr)
-    markedField_->setStyleSheet(QString());
-  markedField_ = nullptr;
-  QStringList lines;
-  if (!error.empty())
-    lines << velkori::ShownMessage(ForTheField(error));
-  for (const std::string& warning : warnings_)
-    lines << velkori::ShownMessage(warning);
-  Status->setText(lines.join(QLatin1Char('\n')));
-}
-
 void TRibSetDialog::OpenFile(const std::string& path) {
   std::vector<std::string> warnings;
   const rs::RibSetDesign design = rs::ReadRibSetFile(path, &warnings);
@@ -571,6 +484,24 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   SetDesign(design);
   UpdatePreview();
   MarkSaved();
+}
+
+void TRibSetDialog::TellingRibsAsTheDialogDoes(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const rs::RibSetError& error) {
+    // Every failing rib on its line, without the set's file: the title
+    // names it, and a set never saved has none.
+    const std::string file = PathForNames() + ": ";
+    std::istringstream told(error.what());
+    std::string lines;
+    for (std::string line; std::getline(told, line);) {
+      if (line.rfind(file, 0) == 0)
+        line.erase(0, file.size());
+      lines += (lines.empty() ? "" : "\n") + line;
+    }
+    throw rs::RibSetError(lines);
+  }
 }
 
 void TRibSetDialog::ExportFile(const std::string& path) {

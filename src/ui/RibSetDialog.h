@@ -22,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class TLaserGroup;
+class TMessageList;
 class TPanelView;
 class TRibView;
 
@@ -72,7 +73,9 @@ public:
   QSpinBox* ChosenRib;
   TPanelView* Panel;
   TRibView* RibPicture;
-  QLabel* Status; // why the preview is empty, in German
+  // Every rib that cannot be built, why the preview is empty and the
+  // warnings of the file opened, in German.
+  TMessageList* Status;
   QPushButton* OpenButton;
   QPushButton* SaveButton;   // the set's own file; a name is asked the first time
   QPushButton* SaveAsButton; // always asks a name
@@ -126,11 +129,18 @@ private:
   void ShowTitle();
   void ExportClick();
   void PrintClick();
+  // Runs work; a rib set's error it raises is raised again as the dialog
+  // tells it.
+  void TellingRibsAsTheDialogDoes(const std::function<void()>& work);
   std::string PathForNames() const;
   // Reads the profiles again when a name changed, and tells under each.
   void LoadProfiles(const velkori::ribset::RibSetDesign& design);
-  // The preview's error, if any, and the warnings of the file opened.
-  void ShowStatus(const std::string& error);
+  // The preview's errors (a failing rib's each), and the warnings of the
+  // file opened.
+  void ShowStatus(const std::vector<std::string>& errors);
+  // Every rib of the design built (again only when the design changed).
+  const velkori::ribset::RibsAndFaults& Built(const velkori::ribset::RibSetDesign& design);
+  void ShowChosenRib(const velkori::ribset::RibSetDesign& design, int chosen);
   // A message about a typed value as the dialog tells it: the field's name
   // instead of the file's key, no file that was never saved; the field is
   // marked in red.
@@ -150,6 +160,8 @@ private:
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
   std::string profileError_; // why sections_ is empty after LoadProfiles
+  std::string builtKey_;     // the design built_ was built from
+  velkori::ribset::RibsAndFaults built_;
   TRibSetPrint print_;
   std::vector<std::string> warnings_; // unknown names in the file opened
   QWidget* markedField_ = nullptr;    // the field the shown message is about

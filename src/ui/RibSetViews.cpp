@@ -9,7 +9,9 @@ namespace geo = velkori::geo;
 
 namespace {
 
-constexpr int kMargin = 8; // pixels
+constexpr int kMargin = 8;    // pixels
+constexpr int kTextRoom = 36; // under a faulty rib: why, in two lines
+constexpr QRgb kFaultColour = 0xffb00000;
 
 // Maps a box in mm into the widget, aspect kept; flipY: y up on screen.
 class Fit {
@@ -45,9 +47,11 @@ TPanelView::TPanelView(QWidget* parent) : QWidget(parent) {
   setBackgroundRole(QPalette::Base);
 }
 
-void TPanelView::Show(const std::optional<velkori::ribset::TopView>& view, int chosenRib) {
+void TPanelView::Show(const std::optional<velkori::ribset::TopView>& view, int chosenRib,
+                      const std::set<int>& failing) {
   view_ = view;
   chosen_ = chosenRib;
+  failing_ = failing;
   update();
 }
 
@@ -64,8 +68,12 @@ void TPanelView::paintEvent(QPaintEvent* /*event*/) {
   painter.drawPolyline(fit(view_->leadingEdge));
   painter.drawPolyline(fit(view_->trailingEdge));
   for (std::size_t i = 0; i < view_->ribs.size(); ++i) {
-    const bool chosen = static_cast<int>(i) + 1 == chosen_;
-    painter.setPen(QPen(chosen ? QColor(Qt::red) : palette().text().color(), chosen ? 2 : 1));
+    const int number = static_cast<int>(i) + 1;
+    const bool chosen = number == chosen_;
+    const QColor colour = failing_.contains(number) ? QColor(kFaultColour)
+                          : chosen                  ? palette().highlight().color()
+                                                    : palette().text().color();
+    painter.setPen(QPen(colour, chosen ? 3 : 1.5));
     painter.drawPolyline(fit(view_->ribs[i]));
   }
   painter.setPen(QPen(QColor(Qt::blue), 1, Qt::DashLine));
@@ -81,10 +89,40 @@ TRibView::TRibView(QWidget* parent) : QWidget(parent) {
 
 void TRibView::Show(const std::optional<velkori::ribset::Rib>& rib) {
   rib_ = rib;
+  fault_.reset();
   update();
 }
 
+void TRibView::ShowFault(const velkori::ribset::RibFault& fault) {
+  rib_.reset();
+  fault_ = fault;
+  update();
+}
+
+void TRibView::PaintFault(QPainter& painter) {
+  const QColor red(kFaultColour);
+  QRect area = rect();
+  if (!fault_->outline.empty()) {
+    const Fit fit(geo::BoundsOf(fault_->outline), rect().adjusted(0, 0, 0, -kTextRoom), true);
+    painter.setPen(QPen(red, 1.5));
+    painter.drawPolygon(fit(fault_->outline));
+    painter.setBrush(red);
+    for (const geo::Polygon& part : fault_->culprit)
+      painter.drawPolygon(fit(part.outer));
+    area.setTop(area.bottom() - kTextRoom);
+  }
+  painter.setPen(red);
+  painter.drawText(area.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   QString::fromStdString(fault_->message));
+}
+
 void TRibView::paintEvent(QPaintEvent* /*event*/) {
+  if (fault_) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintFault(painter);
+    return;
+  }
   if (!rib_)
     return;
   geo::Box box = geo::BoundsOf(rib_->outline);

@@ -1,19 +1,26 @@
 #pragma once
 // The rib-set dialog's pictures: the panel from above and one rib as cut.
 #include "ribset/Rib.h"
+#include "ribset/RibFault.h"
 #include "ribset/TopView.h"
 
 #include <QWidget>
 
+class QPainter;
+
 #include <optional>
+#include <set>
 
 // The panel: leading and trailing edge, a line per rib, the spars; the root
-// on the left, the leading edge at the top.
+// on the left, the leading edge at the top. The chosen rib bold, the ribs
+// that cannot be built in red.
 class TPanelView : public QWidget {
 public:
   explicit TPanelView(QWidget* parent);
-  void Show(const std::optional<velkori::ribset::TopView>& view, int chosenRib);
+  void Show(const std::optional<velkori::ribset::TopView>& view, int chosenRib,
+            const std::set<int>& failing = {});
   const std::optional<velkori::ribset::TopView>& Shown() const { return view_; }
+  const std::set<int>& Failing() const { return failing_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,19 +28,25 @@ protected:
 private:
   std::optional<velkori::ribset::TopView> view_;
   int chosen_ = 0;
+  std::set<int> failing_;
 };
 
 // One rib, board horizontal, y up: the cut contour drawn bold, the outline,
-// inner lines and marks thin.
+// inner lines and marks thin. A rib that cannot be built: its outline in
+// red, the part at fault filled red, and why.
 class TRibView : public QWidget {
 public:
   explicit TRibView(QWidget* parent);
   void Show(const std::optional<velkori::ribset::Rib>& rib);
+  void ShowFault(const velkori::ribset::RibFault& fault);
   const std::optional<velkori::ribset::Rib>& Shown() const { return rib_; }
+  const std::optional<velkori::ribset::RibFault>& Fault() const { return fault_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  void PaintFault(QPainter& painter);
   std::optional<velkori::ribset::Rib> rib_;
+  std::optional<velkori::ribset::RibFault> fault_;
 };

@@ -5,6 +5,7 @@
 #include "ribset/RibSetFile.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace velkori::vec {
 
@@ -26,7 +27,10 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
       errors << "velkori: " << line << '\n';
     return 0;
   } catch (const AppError& error) {
-    errors << "velkori: " << error.what() << '\n';
+    // Every failing rib on its own line, each as the program's message.
+    std::istringstream lines(error.what());
+    for (std::string line; std::getline(lines, line);)
+      errors << "velkori: " << line << '\n';
   } catch (const std::bad_alloc&) {
     errors << "velkori: Zu wenig Arbeitsspeicher\n";
   }

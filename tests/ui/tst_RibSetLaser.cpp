@@ -7,6 +7,7 @@
 #include "RibSetFixtures.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -7,6 +7,7 @@
 #include "ribset/RibSetFile.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 
 #include <QDoubleSpinBox>
