@@ -40,11 +40,6 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   HoleCount->setRange(0, kMostTyped);
   HoleCount->setKeyboardTracking(false);
   Web = Millimetres("Web");
-  Report = new QLabel;
-  Report->setObjectName(QStringLiteral("LaserReport"));
-  Report->setTextFormat(Qt::PlainText); // names from files are no markup
-  Report->setWordWrap(true);
-  Report->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   // Letters the rest of the dialog leaves free: one accelerator each.
   auto* form = new QFormLayout(this);
@@ -58,7 +53,6 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   form->addRow(MayTurn);
   form->addRow(QStringLiteral("Erleichterungslöcher &je Rippe:"), HoleCount);
   form->addRow(QStringLiteral("&Verbleibender Steg:"), Web);
-  form->addRow(Report);
   static_cast<QLabel*>(form->labelForField(sheet))->setBuddy(SheetWidth);
   for (QWidget* field : {static_cast<QWidget*>(Kerf), static_cast<QWidget*>(Gap),
                          static_cast<QWidget*>(HoleCount), static_cast<QWidget*>(Web)})
@@ -86,13 +80,6 @@ void TLaserGroup::SetSettings(const rs::LaserSettings& laser) {
   MayTurn->setChecked(laser.mayTurn);
   HoleCount->setValue(laser.holes.count);
   Web->setValue(laser.holes.web);
-}
-
-void TLaserGroup::ShowReport(const std::vector<std::string>& lines) {
-  QStringList shown;
-  for (const std::string& line : lines)
-    shown << velkori::ShownMessage(line);
-  Report->setText(shown.join(QLatin1Char('\n')));
 }
 
 void TLaserGroup::OnChange(const std::function<void()>& changed) {

@@ -516,7 +516,8 @@ void TRibSetDialog::ExportFile(const std::string& path) {
             rs::BuildRibSet(design, names), path, title,
             {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()}, stop);
       });
-  Laser->ShowReport(velkori::vec::SummaryLines(summary, design.laser));
+  exportNotes_ = velkori::vec::SummaryLines(summary, design.laser);
+  UpdatePreview();
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {

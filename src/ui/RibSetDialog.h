@@ -140,7 +140,7 @@ private:
   void ShowStatus(const std::vector<std::string>& errors);
   // Every rib of the design built (again only when the design changed).
   const velkori::ribset::RibsAndFaults& Built(const velkori::ribset::RibSetDesign& design);
-  void ShowChosenRib(const velkori::ribset::RibSetDesign& design, int chosen);
+  void ShowChosenRib(int chosen);
   // A message about a typed value as the dialog tells it: the field's name
   // instead of the file's key, no file that was never saved; the field is
   // marked in red.
@@ -159,9 +159,11 @@ private:
   velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
-  std::string profileError_; // why sections_ is empty after LoadProfiles
-  std::string builtKey_;     // the design built_ was built from
-  velkori::ribset::RibsAndFaults built_;
+  std::string profileError_;             // why sections_ is empty after LoadProfiles
+  std::string builtKey_;                 // the design built_ was built from
+  velkori::ribset::RibsAndFaults built_; // the ribs with their lightening holes
+  std::vector<std::string> holeNotes_;   // ribs of built_ with fewer holes
+  std::vector<std::string> exportNotes_; // what the last export told
   TRibSetPrint print_;
   std::vector<std::string> warnings_; // unknown names in the file opened
   QWidget* markedField_ = nullptr;    // the field the shown message is about

@@ -6,6 +6,7 @@
 #include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
 #include "ui/LaserGroup.h"
+#include "ui/RibNotes.h"
 #include "ui/RibSetDialog.h"
 #include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
@@ -39,7 +40,7 @@ void TRibSetDialog::UpdatePreview() {
       errors.push_back(fault.message);
     }
     Panel->Show(Panel->Shown(), chosen, failing);
-    ShowChosenRib(design, chosen);
+    ShowChosenRib(chosen);
     ShowStatus(errors);
   } catch (const velkori::AppError& error) {
     RibPicture->Show(std::nullopt);
@@ -54,26 +55,27 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
     const auto& [root, tip] = Sections(design);
     built_ = rs::BuildRibsAndFaults(design, root, tip, PathForNames());
     builtKey_ = key;
+    holeNotes_.clear();
+    exportNotes_.clear(); // they told of another design
+    for (rs::Rib& rib : built_.ribs) {
+      const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
+      if (holes < design.laser.holes.count)
+        holeNotes_.push_back(rs::FewerHolesNote(rib, holes, design.laser.holes.count));
+    }
   }
   return built_;
 }
 
-void TRibSetDialog::ShowChosenRib(const rs::RibSetDesign& design, int chosen) {
+void TRibSetDialog::ShowChosenRib(int chosen) {
   const auto isChosen = [chosen](const auto& r) { return r.number == chosen; };
   const auto fault = std::find_if(built_.faults.begin(), built_.faults.end(), isChosen);
   if (fault != built_.faults.end()) {
     rs::RibFault shown = *fault;
     shown.message = ForTheField(fault->message);
     RibPicture->ShowFault(shown);
-    Laser->ShowReport({});
     return;
   }
-  rs::Rib rib = *std::find_if(built_.ribs.begin(), built_.ribs.end(), isChosen);
-  const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
-  Laser->ShowReport(holes < design.laser.holes.count
-                        ? std::vector{rs::FewerHolesNote(rib, holes, design.laser.holes.count)}
-                        : std::vector<std::string>{});
-  RibPicture->Show(rib);
+  RibPicture->Show(*std::find_if(built_.ribs.begin(), built_.ribs.end(), isChosen));
 }
 
 std::string TRibSetDialog::ForTheField(const std::string& error) {
@@ -133,5 +135,10 @@ void TRibSetDialog::ShowStatus(const std::vector<std::string>& errors) {
     lines.push_back({TMessage::Error, ForTheField(error)});
   for (const std::string& warning : warnings_)
     lines.push_back({TMessage::Note, warning});
+  // The export's figures first, then what it and the preview note of ribs.
+  std::vector<std::string> notes = exportNotes_;
+  notes.insert(notes.end(), holeNotes_.begin(), holeNotes_.end());
+  for (const std::string& note : velkori::SummarisedNotes(notes))
+    lines.push_back({TMessage::Note, note});
   Status->Show(lines);
 }
