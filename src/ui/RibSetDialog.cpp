@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -86,6 +87,7 @@ TProfileInfo InfoOf(const std::string& refusal, const std::string& who) {
 
 void Show(QLabel* label, const TProfileInfo& info) {
   label->setText(info.text);
+  label->setToolTip(info.text);
   label->setStyleSheet(info.refused ? QStringLiteral("color: #b00000") : QString());
 }
 
@@ -167,6 +169,10 @@ QWidget* TRibSetDialog::CreateProfileGroup() {
     label = Named(new QLabel, name);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines whatever it says, so that the fields below stay where they
+    // are; the whole text is its tooltip.
+    label->setFixedHeight(2 * label->fontMetrics().lineSpacing());
     form->addRow(QString(), label);
   };
   row(RootProfile, RootBrowse, "RootProfile", "RootBrowse", QStringLiteral("&Wurzelprofil:"));
@@ -433,6 +439,7 @@ void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   QLabel* labels[2] = {RootInfo, TipInfo};
   for (int i = 0; i < 2; ++i) {
     labels[i]->clear();
+    labels[i]->setToolTip(QString());
     if (names[i]->empty())
       continue;
     const std::string who = PathForNames() + ": [Rippensatz] " + keys[i] + " „" + *names[i] + "“";
@@ -635,6 +642,18 @@ bool TRibSetDialog::MaySetAside() {
   bool saved = false;
   RunHandler([&] { saved = SaveClick(); });
   return saved;
+}
+
+void TRibSetDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Never past the screen it opens on, title bar included: the buttons at
+  // the bottom stay within reach.
+  if (const QScreen* shown = screen()) {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = shown->availableSize() - frame;
+    if (width() > room.width() || height() > room.height())
+      resize(size().boundedTo(room));
+  }
 }
 
 void TRibSetDialog::reject() {

@@ -96,6 +96,10 @@ public:
   // unsaved changes are to be saved.
   void reject() override;
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
+public:
   // Each raises the German error of the file, key or rib.
   void OpenFile(const std::string& path);
   void SaveFile(const std::string& path);

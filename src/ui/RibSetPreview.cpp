@@ -123,7 +123,9 @@ std::string TRibSetDialog::ForTheField(const std::string& error) {
 
 void TRibSetDialog::MarkField(QWidget* field) {
   markedField_ = field;
-  field->setStyleSheet(QStringLiteral("border: 1px solid #b00000"));
+  // Colours only: a border of its own would change its size and move the
+  // fields round it.
+  field->setStyleSheet(QStringLiteral("color: #b00000; background-color: #fff0f0"));
 }
 
 void TRibSetDialog::ShowStatus(const std::vector<std::string>& errors) {
