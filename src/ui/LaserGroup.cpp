@@ -54,6 +54,16 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   form->addRow(QStringLiteral("Erleichterungslöcher &je Rippe:"), HoleCount);
   form->addRow(QStringLiteral("&Verbleibender Steg:"), Web);
   static_cast<QLabel*>(form->labelForField(sheet))->setBuddy(SheetWidth);
+  Kerf->setToolTip(QStringLiteral("Breite der Schnittfuge des Lasers, in mm; die Teile werden "
+                                  "um die Hälfte größer geschnitten"));
+  SheetWidth->setToolTip(QStringLiteral("Breite der Holztafel, in mm; 0: ohne Tafeln, "
+                                        "jede Rippe für sich"));
+  SheetHeight->setToolTip(QStringLiteral("Höhe der Holztafel, in mm"));
+  Gap->setToolTip(QStringLiteral("Abstand zwischen zwei Teilen und zum Tafelrand, in mm"));
+  MayTurn->setToolTip(
+      QStringLiteral("Teile dürfen auf der Tafel um 180° gedreht liegen, damit mehr passen"));
+  HoleCount->setToolTip(QStringLiteral("So viele Erleichterungslöcher je Rippe, wo sie passen"));
+  Web->setToolTip(QStringLiteral("Holz, das zwischen einem Loch und jedem Schnitt bleibt, in mm"));
   for (QWidget* field : {static_cast<QWidget*>(Kerf), static_cast<QWidget*>(Gap),
                          static_cast<QWidget*>(HoleCount), static_cast<QWidget*>(Web)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);

@@ -35,11 +35,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -231,6 +233,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
         static_cast<QWidget*>(PlankTop), static_cast<QWidget*>(PlankBottom),
         static_cast<QWidget*>(NoseStock), static_cast<QWidget*>(TailStock)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
+  ExplainPanelFields();
   connect(UseStations, &QCheckBox::toggled, this, [this](bool on) {
     Stations->setEnabled(on);
     RibCount->setEnabled(!on);
@@ -238,17 +241,53 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   return group;
 }
 
+void TRibSetDialog::ExplainPanelFields() {
+  const std::pair<QWidget*, const char*> tips[] = {
+      {RootChord, "Profiltiefe der Wurzelrippe (Rippe 1), in mm"},
+      {TipChord, "Profiltiefe der Randrippe (letzte Rippe), in mm"},
+      {Span, "Abstand von der Wurzelrippe bis zur Randrippe, in mm"},
+      {RibCount, "Anzahl der Rippen, gleichmäßig über die Spannweite verteilt"},
+      {UseStations, "Stattdessen die Lage jeder Rippe angeben"},
+      {Stations, "Abstand jeder Rippe von der Wurzel, in mm, durch Leerzeichen getrennt"},
+      {Sweep, "Wie weit die Nasenleiste der Randrippe hinter der der Wurzelrippe liegt, in mm"},
+      {Washout, "Verdrehung der Randrippe gegen die Wurzelrippe, in Grad; positiv: Nase nach "
+                "unten"},
+      {Pivot, "Um diesen Punkt der Profilsehne wird verdreht, in % der Profiltiefe ab "
+              "Nasenleiste"},
+      {PlankTop, "Dicke der Beplankung auf der Oberseite, in mm; die Rippe wird um so viel "
+                 "kleiner"},
+      {PlankBottom, "Dicke der Beplankung auf der Unterseite, in mm"},
+      {NoseStock, "Breite der Nasenleiste, in mm; so viel fehlt der Rippe vorn"},
+      {TailStock, "Breite der Endleiste, in mm; so viel fehlt der Rippe hinten"},
+  };
+  for (const auto& [field, tip] : tips)
+    field->setToolTip(QString::fromUtf8(tip));
+}
+
 QWidget* TRibSetDialog::CreateSparGroup() {
   auto* group = Named(new QGroupBox(QStringLiteral("Holme")), "SparGroup");
   auto* layout = new QVBoxLayout(group);
   Spars = Named(new QTableWidget(0, kColumns), "Spars");
-  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite"),
-                                    QStringLiteral("Tiefe"), QStringLiteral("Abstand Wurzel"),
-                                    QStringLiteral("Abstand Rand")});
-  Spars->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Where each distance is measured from, and the unit, in the header;
+  // "Höhe" is the file's key Tiefe.
+  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"),
+                                    QStringLiteral("Höhe\n(mm)"),
+                                    QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
+                                    QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)")});
+  const QString tips[kColumns] = {
+      QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
+      QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
+      QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm"),
+      QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm"),
+      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm")};
+  for (int column = 0; column < kColumns; ++column)
+    Spars->horizontalHeaderItem(column)->setToolTip(tips[column]);
   Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FitSparColumns();
   layout->addWidget(Spars, 1);
   AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
+  AddSpar->setToolTip(QStringLiteral("Ein neuer Holm wie der darüber, auf der anderen Seite: "
+                                     "Holmgurte kommen paarweise"));
   RemoveSpar = Named(new QPushButton(QStringLiteral("Hol&m entfernen")), "RemoveSpar");
   // Enter in a field confirms the field, it adds no spar.
   AddSpar->setAutoDefault(false);
@@ -259,7 +298,7 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   buttons->addStretch(1);
   layout->addLayout(buttons);
   connect(AddSpar, &QPushButton::clicked, this, [this] {
-    AddSparRow({});
+    AddSparRow(NextSpar());
     UpdatePreview();
   });
   connect(RemoveSpar, &QPushButton::clicked, this, [this] {
@@ -271,6 +310,49 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   return group;
 }
 
+void TRibSetDialog::FitSparColumns() {
+  // Each column as wide as its header (the side's as its choice), and the
+  // table as wide as its columns: every column in view, nothing to scroll.
+  QHeaderView* header = Spars->horizontalHeader();
+  QComboBox side;
+  side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
+  int total = 0;
+  for (int column = 0; column < kColumns; ++column) {
+    const int least = column == kSide ? side.sizeHint().width() : 0;
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
+    total += header->sectionSize(column);
+  }
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  Spars->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Spars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Row numbers up to 99, whether or not there are rows yet.
+  QHeaderView* rows = Spars->verticalHeader();
+  rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 12);
+  Spars->setMinimumWidth(total + rows->width() + Spars->verticalScrollBar()->sizeHint().width() +
+                         2 * Spars->frameWidth());
+}
+
+rs::Spar TRibSetDialog::NextSpar() const {
+  // Spar caps come in pairs: the last spar again, on the other side.
+  const int rows = Spars->rowCount();
+  if (rows == 0)
+    return {};
+  rs::Spar spar = SparOfRow(rows - 1);
+  spar.top = !spar.top;
+  spar.number = 0;
+  return spar;
+}
+
+rs::Spar TRibSetDialog::SparOfRow(int row) const {
+  rs::Spar spar;
+  spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
+  spar.width = SparCell(Spars, row, kWidth)->value();
+  spar.depth = SparCell(Spars, row, kDepth)->value();
+  spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
+  spar.atTip = SparCell(Spars, row, kAtTip)->value();
+  return spar;
+}
+
 QWidget* TRibSetDialog::CreatePreview() {
   auto* group = Named(new QGroupBox(QStringLiteral("Vorschau")), "PreviewGroup");
   auto* layout = new QVBoxLayout(group);
@@ -278,6 +360,7 @@ QWidget* TRibSetDialog::CreatePreview() {
   RibPicture = Named(new TRibView(group), "RibPicture");
   ChosenRib = Named(new QSpinBox, "ChosenRib");
   ChosenRib->setRange(1, rs::kMaxRibs);
+  ChosenRib->setToolTip(QStringLiteral("Die Rippe, die unten gezeigt wird; 1 ist die Wurzel"));
   auto* chooser = new QHBoxLayout;
   auto* label = new QLabel(QStringLiteral("Gewäh&lte Rippe:"));
   label->setBuddy(ChosenRib);
@@ -346,10 +429,12 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   side->setCurrentIndex(spar.top ? 0 : 1);
   Spars->setCellWidget(row, kSide, side);
   connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
+  side->setToolTip(Spars->horizontalHeaderItem(kSide)->toolTip());
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
   for (int column = kWidth; column < kColumns; ++column) {
     auto* box = MakeNumber("", QString());
     box->setValue(values[column - kWidth]);
+    box->setToolTip(Spars->horizontalHeaderItem(column)->toolTip());
     Spars->setCellWidget(row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
   }
@@ -370,15 +455,8 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.pivot = Pivot->value();
   design.plankTop = PlankTop->value();
   design.plankBottom = PlankBottom->value();
-  for (int row = 0; row < Spars->rowCount(); ++row) {
-    rs::Spar spar;
-    spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
-    spar.width = SparCell(Spars, row, kWidth)->value();
-    spar.depth = SparCell(Spars, row, kDepth)->value();
-    spar.atRoot = SparCell(Spars, row, kAtRoot)->value();
-    spar.atTip = SparCell(Spars, row, kAtTip)->value();
-    design.spars.push_back(spar);
-  }
+  for (int row = 0; row < Spars->rowCount(); ++row)
+    design.spars.push_back(SparOfRow(row));
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();

@@ -115,10 +115,16 @@ private:
   QWidget* CreateProfileGroup();
   QWidget* CreatePanelGroup();
   QWidget* CreateSparGroup();
+  // A tooltip on each field: what it means and its unit.
+  void ExplainPanelFields();
   QWidget* CreatePreview();
   void CreateActions();
   void ConnectPreview();
+  void FitSparColumns();
   void AddSparRow(const velkori::ribset::Spar& spar);
+  velkori::ribset::Spar SparOfRow(int row) const;
+  // What "Holm hinzufügen" proposes.
+  velkori::ribset::Spar NextSpar() const;
   void BrowseProfile(QLineEdit* edit);
   void OpenClick();
   // Each true when the set was written.
