@@ -57,6 +57,18 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
     builtKey_ = key;
     holeNotes_.clear();
     exportNotes_.clear(); // they told of another design
+    std::optional<velkori::geo::Box> all;
+    for (const rs::Rib& rib : built_.ribs) {
+      // Each rib with its leading edge at the same place, as drawn.
+      velkori::geo::Box box = velkori::geo::BoundsOf(rib.outline);
+      box.Add(velkori::geo::BoundsOf(rib.lines));
+      const velkori::geo::Box moved{0, box.minY, box.Width(), box.maxY, false};
+      if (all)
+        all->Add(moved);
+      else
+        all = moved;
+    }
+    RibPicture->SetSetBox(all);
     for (rs::Rib& rib : built_.ribs) {
       const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
       if (holes < design.laser.holes.count)

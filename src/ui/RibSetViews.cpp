@@ -4,21 +4,32 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace geo = velkori::geo;
 
 namespace {
 
-constexpr int kMargin = 8;    // pixels
-constexpr int kTextRoom = 36; // under a faulty rib: why, in two lines
+constexpr int kMargin = 8;        // pixels
+constexpr int kTextRoom = 36;     // under a faulty rib: why, in two lines
+constexpr int kScaleBarRoom = 20; // under a rib: its scale in mm
 constexpr QRgb kFaultColour = 0xffb00000;
 
 // Maps a box in mm into the widget, aspect kept; flipY: y up on screen.
+// Pixels per mm at which box fills area, margins kept.
+double ScaleToFill(const geo::Box& box, const QRect& area) {
+  const double w = std::max(box.Width(), 1e-9), h = std::max(box.Height(), 1e-9);
+  return std::min((area.width() - 2 * kMargin) / w, (area.height() - 2 * kMargin) / h);
+}
+
 class Fit {
 public:
-  Fit(const geo::Box& box, const QRect& area, bool flipY) : box_(box), flipY_(flipY) {
+  Fit(const geo::Box& box, const QRect& area, bool flipY)
+      : Fit(box, area, flipY, ScaleToFill(box, area)) {}
+  // At a scale given, the box centred in the area.
+  Fit(const geo::Box& box, const QRect& area, bool flipY, double scale)
+      : box_(box), flipY_(flipY), scale_(scale) {
     const double w = std::max(box.Width(), 1e-9), h = std::max(box.Height(), 1e-9);
-    scale_ = std::min((area.width() - 2 * kMargin) / w, (area.height() - 2 * kMargin) / h);
     offsetX_ = area.left() + (area.width() - w * scale_) / 2;
     offsetY_ = area.top() + (area.height() - h * scale_) / 2;
   }
@@ -125,10 +136,9 @@ void TRibView::paintEvent(QPaintEvent* /*event*/) {
   }
   if (!rib_)
     return;
-  geo::Box box = geo::BoundsOf(rib_->outline);
-  box.Add(geo::BoundsOf(rib_->lines));
-  const Fit fit(box, rect(), true);
+  const Fit fit(BoxOf(*rib_), RibArea(), true, PixelsPerMm());
   QPainter painter(this);
+  PaintScaleBar(painter);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(Qt::gray), 1));
   painter.drawPolygon(fit(rib_->outline));
@@ -140,4 +150,48 @@ void TRibView::paintEvent(QPaintEvent* /*event*/) {
     for (const geo::Path& hole : part.holes)
       painter.drawPolygon(fit(hole));
   }
+}
+
+void TRibView::SetSetBox(const std::optional<geo::Box>& box) {
+  setBox_ = box;
+  update();
+}
+
+geo::Box TRibView::BoxOf(const velkori::ribset::Rib& rib) {
+  geo::Box box = geo::BoundsOf(rib.outline);
+  box.Add(geo::BoundsOf(rib.lines));
+  return box;
+}
+
+QRect TRibView::RibArea() const {
+  return rect().adjusted(0, 0, 0, -kScaleBarRoom);
+}
+
+double TRibView::PixelsPerMm() const {
+  // The set's largest rib fills the view: root and tip show their sizes.
+  if (setBox_)
+    return ScaleToFill(*setBox_, RibArea());
+  return rib_ ? ScaleToFill(BoxOf(*rib_), RibArea()) : 1;
+}
+
+int TRibView::ScaleBarMm() const {
+  // The longest round length within a quarter of the view.
+  const double most = width() / 4.0 / PixelsPerMm();
+  int best = 1;
+  for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000})
+    if (step <= most)
+      best = step;
+  return best;
+}
+
+void TRibView::PaintScaleBar(QPainter& painter) {
+  const int mm = ScaleBarMm();
+  const int length = static_cast<int>(std::lround(mm * PixelsPerMm()));
+  const int y = height() - kScaleBarRoom / 2;
+  painter.setPen(QPen(palette().text().color(), 1));
+  painter.drawLine(kMargin, y, kMargin + length, y);
+  painter.drawLine(kMargin, y - 3, kMargin, y + 3);
+  painter.drawLine(kMargin + length, y - 3, kMargin + length, y + 3);
+  painter.drawText(QPoint(kMargin + length + 6, y + painter.fontMetrics().ascent() / 2),
+                   QString::number(mm) + QStringLiteral(" mm"));
 }

@@ -32,8 +32,8 @@ private:
 };
 
 // One rib, board horizontal, y up: the cut contour drawn bold, the outline,
-// inner lines and marks thin. A rib that cannot be built: its outline in
-// red, the part at fault filled red, and why.
+// inner lines and marks thin, a scale bar in mm under it. A rib that cannot be built: its outline
+// in red, the part at fault filled red, and why.
 class TRibView : public QWidget {
 public:
   explicit TRibView(QWidget* parent);
@@ -41,12 +41,22 @@ public:
   void ShowFault(const velkori::ribset::RibFault& fault);
   const std::optional<velkori::ribset::Rib>& Shown() const { return rib_; }
   const std::optional<velkori::ribset::RibFault>& Fault() const { return fault_; }
+  // Every rib of the set drawn at the scale at which this box (all of them,
+  // laid over each other) fills the view; none: each rib fills it.
+  void SetSetBox(const std::optional<velkori::geo::Box>& box);
+  double PixelsPerMm() const;
+  // The length the scale bar under the rib stands for.
+  int ScaleBarMm() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
   void PaintFault(QPainter& painter);
+  void PaintScaleBar(QPainter& painter);
+  QRect RibArea() const;
+  static velkori::geo::Box BoxOf(const velkori::ribset::Rib& rib);
+  std::optional<velkori::geo::Box> setBox_;
   std::optional<velkori::ribset::Rib> rib_;
   std::optional<velkori::ribset::RibFault> fault_;
 };

@@ -6,12 +6,14 @@
 #include "RibSetFixtures.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetViews.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +39,7 @@ private slots:
   void theSparTableShowsEveryColumnWithItsUnit();
   void aNewSparPairsTheOneAbove();
   void everyFieldExplainsItself();
+  void rootAndTipAreDrawnAtOneScale();
 };
 
 void TestRibSetFields::theSparTableShowsEveryColumnWithItsUnit() {
@@ -121,6 +124,45 @@ void TestRibSetFields::everyFieldExplainsItself() {
     QVERIFY2(field->toolTip().contains(QStringLiteral("in mm")), qPrintable(field->toolTip()));
   QVERIFY(dialog.Washout->toolTip().contains(QStringLiteral("Grad")));
   QVERIFY(dialog.Pivot->toolTip().contains(QStringLiteral("%")));
+}
+
+// The columns where the rib view drew the cut contour (pure red).
+std::pair<int, int> DrawnColumns(QWidget* view) {
+  const QImage image = view->grab().toImage();
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == qRgb(255, 0, 0)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return {left, right};
+}
+
+void TestRibSetFields::rootAndTipAreDrawnAtOneScale() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Type(dialog.RootChord, QStringLiteral("200"));
+  Type(dialog.TipChord, QStringLiteral("80"));
+  const double scale = dialog.RibPicture->PixelsPerMm();
+  const auto [rootLeft, rootRight] = DrawnColumns(dialog.RibPicture);
+  Type(dialog.ChosenRib, QStringLiteral("10"));
+  QCOMPARE(dialog.RibPicture->PixelsPerMm(), scale);
+  const auto [tipLeft, tipRight] = DrawnColumns(dialog.RibPicture);
+  // 200 and 80 mm drawn at one scale: the tip 0,4 of the root, within the
+  // pen's width.
+  const double ratio = double(tipRight - tipLeft) / (rootRight - rootLeft);
+  QVERIFY2(std::abs(ratio - 0.4) < 0.02, qPrintable(QString::number(ratio)));
+  QVERIFY2(
+      std::abs((rootRight - rootLeft) - 200 * scale) < 3,
+      qPrintable(QStringLiteral("%1 px for 200 mm at %2").arg(rootRight - rootLeft).arg(scale)));
+  // The bar: a round length, within a quarter of the view.
+  const int bar = dialog.RibPicture->ScaleBarMm();
+  QVERIFY(bar * scale <= dialog.RibPicture->width() / 4.0);
+  QVERIFY(QList<int>({1, 2, 5, 10, 20, 50, 100}).contains(bar));
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetFields)
