@@ -58,13 +58,14 @@ std::string ReadBack(const std::string& path) {
 }
 
 // Runs check on the dialog that action opens modally, then closes it.
-void WithModalRibSetDialog(const std::function<void()>& action,
+void WithModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& action,
                            const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
+      watcher.Keep(dialog); // the dialog under test, not a stray one to close
       check(*dialog);
       dialog->reject();
     }
@@ -101,20 +102,21 @@ void TestRibSetDialog::menuEntryProposesTheWindowsProfileChordAndPlanking() {
   form.Edit1->setText(QStringLiteral("150"));
   form.Edit2->setText(QStringLiteral("2"));
   form.Edit3->setText(QStringLiteral("1,5"));
-  WithModalRibSetDialog([&] { form.Rippensatz1->trigger(); },
-                        [](TRibSetDialog& dialog) {
-                          QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt"));
-                          QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
-                          QCOMPARE(dialog.RootChord->value(), 150.0);
-                          QCOMPARE(dialog.TipChord->value(), 150.0);
-                          QCOMPARE(dialog.PlankTop->value(), 2.0);
-                          QCOMPARE(dialog.PlankBottom->value(), 1.5);
-                          QVERIFY(dialog.RibPicture->Shown().has_value());
-                          QCOMPARE(dialog.Status->text(), QString());
-                          // Resizable: no fixed size.
-                          QVERIFY(dialog.minimumSize() != dialog.maximumSize());
-                          QCOMPARE(dialog.RootChord->text(), QStringLiteral("150,00 mm"));
-                        });
+  WithModalRibSetDialog(
+      fixture.Watcher, [&] { form.Rippensatz1->trigger(); },
+      [](TRibSetDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt"));
+        QCOMPARE(dialog.RootProfile->text(), QStringLiteral("b-rippe.dat"));
+        QCOMPARE(dialog.RootChord->value(), 150.0);
+        QCOMPARE(dialog.TipChord->value(), 150.0);
+        QCOMPARE(dialog.PlankTop->value(), 2.0);
+        QCOMPARE(dialog.PlankBottom->value(), 1.5);
+        QVERIFY(dialog.RibPicture->Shown().has_value());
+        QCOMPARE(dialog.Status->text(), QString());
+        // Resizable: no fixed size.
+        QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+        QCOMPARE(dialog.RootChord->text(), QStringLiteral("150,00 mm"));
+      });
 }
 
 void TestRibSetDialog::aRibSetFileOpensInTheDialog() {
@@ -123,13 +125,14 @@ void TestRibSetDialog::aRibSetFileOpensInTheDialog() {
       "work/f.vrs", "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=180\r\nRandtiefe=90\r\n"
                     "Spannweite=450\r\nRippen=7\r\n");
   TDruckForm1& form = fixture.Open();
-  WithModalRibSetDialog([&] { form.OpenRibSet(path); },
-                        [&](TRibSetDialog& dialog) {
-                          QCOMPARE(dialog.FilePath(), path);
-                          QCOMPARE(dialog.RootChord->value(), 180.0);
-                          QCOMPARE(dialog.RibCount->value(), 7);
-                          QCOMPARE(dialog.Panel->Shown()->ribs.size(), std::size_t{7});
-                        });
+  WithModalRibSetDialog(
+      fixture.Watcher, [&] { form.OpenRibSet(path); },
+      [&](TRibSetDialog& dialog) {
+        QCOMPARE(dialog.FilePath(), path);
+        QCOMPARE(dialog.RootChord->value(), 180.0);
+        QCOMPARE(dialog.RibCount->value(), 7);
+        QCOMPARE(dialog.Panel->Shown()->ribs.size(), std::size_t{7});
+      });
 }
 
 void TestRibSetDialog::editedSetIsSavedWithEveryKey() {
@@ -387,18 +390,20 @@ void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut() {
 }
 
 // Opens the window's rib-set dialog, runs check on it and leaves it by Escape.
-void WithRibSetDialogLeftByEscape(TDruckForm1& form,
+void WithRibSetDialogLeftByEscape(TFormFixture& fixture,
                                   const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
+      // Saving spins the event loop while this dialog is the modal one.
+      fixture.Watcher.Keep(dialog);
       check(*dialog);
       QTest::keyClick(dialog, Qt::Key_Escape);
     }
   });
-  form.Rippensatz1->trigger();
+  fixture.Form().Rippensatz1->trigger();
   QVERIFY2(seen, "no rib-set dialog opened");
 }
 
@@ -410,14 +415,14 @@ void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {
   watcher.Boxes.clear();                        // the window's own note: no printer in this test
   watcher.Answer = QMessageBox::No;
   WithRibSetDialogLeftByEscape(
-      form, [](TRibSetDialog& dialog) { Type(dialog.TipChord, QStringLiteral("120")); });
+      fixture, [](TRibSetDialog& dialog) { Type(dialog.TipChord, QStringLiteral("120")); });
   QCOMPARE(watcher.Texts(), QStringList{QStringLiteral("Änderungen am Rippensatz speichern?")});
 
   // Opened again: the set as it was left, still unsaved; "Ja" saves it under
   // a name asked for, since it has none.
   watcher.Answer = QMessageBox::Yes;
   watcher.OnFileDialog = TypeFileName(QStringLiteral("Segler"));
-  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+  WithRibSetDialogLeftByEscape(fixture, [](TRibSetDialog& dialog) {
     QCOMPARE(dialog.TipChord->value(), 120.0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – unbenannt*"));
   });
@@ -426,7 +431,7 @@ void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {
 
   // "Speichern" (Ctrl+S) writes the set's own file without a question.
   watcher.OnFileDialog = nullptr;
-  WithRibSetDialogLeftByEscape(form, [](TRibSetDialog& dialog) {
+  WithRibSetDialogLeftByEscape(fixture, [](TRibSetDialog& dialog) {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs"));
     Type(dialog.TipChord, QStringLiteral("110"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rippensatz – Segler.vrs*"));
