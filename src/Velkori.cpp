@@ -35,7 +35,8 @@ int AnswerWithoutWindow(const velkori::TCommandLine& line) {
     std::cerr << "velkori: " << line.Error << "\n" << velkori::UsageText();
     return 2;
   case TAction::Run:
-  case TAction::Export: break; // handled before the application exists
+  case TAction::Export:
+  case TAction::Plan: break; // handled before the application exists
   }
   return -1;
 }
@@ -48,10 +49,13 @@ int main(int argc, char** argv) {
   if (const int code = AnswerWithoutWindow(line); code >= 0) {
     return code;
   }
+  const velkori::vec::PdfOutput pdf{velkori::PrintToPdfFileWithoutDisplay,
+                                    velkori::GermanPageTexts()};
   if (line.Action == velkori::TCommandLine::TAction::Export) {
-    return velkori::vec::RunHeadlessExport(
-        line.ExportTo, line.Path, std::cerr,
-        {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()});
+    return velkori::vec::RunHeadlessExport(line.ExportTo, line.Path, std::cerr, pdf);
+  }
+  if (line.Action == velkori::TCommandLine::TAction::Plan) {
+    return velkori::vec::RunHeadlessPlan(line.ExportTo, line.Path, std::cerr, pdf);
   }
   // Qt reads only its own options: a path, or anything after "--", never
   // reaches its option parsing.

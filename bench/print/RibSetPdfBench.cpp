@@ -2,9 +2,11 @@
 // spars, planking top and bottom, 3 degrees washout, edge stock) into a PDF
 // file: reading the set and building its ribs, then packing and printing
 // them through the PDF-file printer. Prints the pages, the times per rib and
-// in all, and the file's size; asserts nothing.
+// in all, and the file's size; asserts nothing. Then the same wing as a
+// builder's: D-box, cap strips, building tabs and an aileron.
 #include "BenchFigures.h"
 #include "OffscreenQt.h"
+#include "PdfPageCount.h"
 #include "pages/PageFurniture.h"
 #include "platform/PdfFilePrinter.h"
 #include "ribset/RibSet.h"
@@ -33,30 +35,22 @@ const char* const kSet = "[Rippensatz]\r\nWurzelprofil=NACA2412.KOO\r\nRandprofi
                          "AbstandRand=35\r\n"
                          "[Nasenleiste]\r\nBreite=3\r\n[Endleiste]\r\nBreite=8\r\n";
 
-// Pages of the PDF as written: its page objects.
-int PdfPages(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int pages = 0;
-  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
-       at = bytes.find("/Type /Page", at + 1))
-    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
-  return pages;
+// The same wing as a builder's: a D-box with cap strips, the tails cut at
+// 1 mm, standing on building tabs, an aileron over the outer half.
+std::string BuiltSet() {
+  std::string text = kSet;
+  text.insert(text.find("[Holm1]"), "BeplanktOben=0-Holm1 85-100\r\nBeplanktUnten=0-Holm2\r\n"
+                                    "AufleimerOben=1\r\nAufleimerUnten=1\r\n");
+  return text + "Mindestdicke=1\r\n[Helling]\r\nPositionen=15 45 70\r\nHals=2\r\n"
+                "[Ruder1]\r\nVon=375\r\nBis=750\r\nTiefeAnfang=50\r\nTiefeEnde=35\r\n"
+                "Hilfsholm=3\r\nRuderleiste=3\r\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  velkori::bench::RunWithoutDisplay();
-  QGuiApplication app(argc, argv);
-  const QTemporaryDir folder;
-  const std::string dir = folder.path().toStdString();
-  for (const char* profile : {"NACA2412.KOO", "NACA0009.DAT"})
-    std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/" + profile,
-                               dir + "/" + profile);
-  const std::string setFile = dir + "/satz.vrs";
-  std::ofstream(setFile, std::ios::binary) << kSet;
-  const std::string pdf = dir + "/satz.pdf";
+void Measure(const std::string& dir, const std::string& name, const std::string& text,
+             const char* what) {
+  const std::string setFile = dir + "/" + name + ".vrs";
+  std::ofstream(setFile, std::ios::binary) << text;
+  const std::string pdf = dir + "/" + name + ".pdf";
   const TPageTexts texts{"Seite %1 von %2", " (Spalte %1, Zeile %2)", "100 mm"};
 
   constexpr int kRuns = 11;
@@ -72,15 +66,27 @@ int main(int argc, char** argv) {
   });
   const double ribs = double(set.ribs.size());
   const long long bytes = QFileInfo(QString::fromStdString(pdf)).size();
-  std::printf("%zu ribs, two spars, planking, 3 degrees washout; A4 landscape PDF; median of %d "
-              "runs\n",
-              set.ribs.size(), kRuns);
+  std::printf("%zu ribs, %s; A4 landscape PDF; median of %d runs\n", set.ribs.size(), what, kRuns);
   std::printf("reading the set, building the ribs: %8.2f ms (%6.2f ms/rib)\n", buildMs,
               buildMs / ribs);
   std::printf("packing and printing to the PDF:    %8.2f ms (%6.2f ms/rib)\n", printMs,
               printMs / ribs);
   std::printf("in all:                             %8.2f ms (%6.2f ms/rib); %d pages, %lld "
               "bytes\n",
-              buildMs + printMs, (buildMs + printMs) / ribs, PdfPages(pdf), bytes);
+              buildMs + printMs, (buildMs + printMs) / ribs, velkori::bench::PdfPages(pdf), bytes);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  velkori::bench::RunWithoutDisplay();
+  QGuiApplication app(argc, argv);
+  const QTemporaryDir folder;
+  const std::string dir = folder.path().toStdString();
+  for (const char* profile : {"NACA2412.KOO", "NACA0009.DAT"})
+    std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/" + profile,
+                               dir + "/" + profile);
+  Measure(dir, "satz", kSet, "two spars, planking, 3 degrees washout");
+  Measure(dir, "dbox", BuiltSet(), "D-box, cap strips, building tabs, aileron");
   return 0;
 }

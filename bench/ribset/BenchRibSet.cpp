@@ -3,7 +3,8 @@
 // to DXF: building the ribs, laying them out, writing each file; per rib and
 // in all. The median of several runs. Then the same set as a D-box: planked
 // to the spars and at the trailing edge, cap strips between, the tails cut
-// where they get thinner than 1 mm.
+// where they get thinner than 1 mm; and that D-box standing on building tabs
+// (three a rib, with necks) with an aileron over the outer half.
 #include "BenchFigures.h"
 #include "ribset/RibSet.h"
 #include "support/Naca.h"
@@ -87,6 +88,11 @@ int main() {
   Write(dbox, text + "Mindestdicke=1\r\n");
   Measure("D-box: planked to the spars and at the tail, cap strips, tails cut at 1 mm", dbox,
           folder);
+  const std::string built = folder + "/tabs.vrs";
+  Write(built, text + "Mindestdicke=1\r\n[Helling]\r\nPositionen=15 45 70\r\nHals=2\r\n"
+                      "[Ruder1]\r\nVon=375\r\nBis=750\r\nTiefeAnfang=50\r\nTiefeEnde=35\r\n"
+                      "Hilfsholm=3\r\nRuderleiste=3\r\n");
+  Measure("D-box on building tabs (3 a rib, necked), aileron over the outer half", built, folder);
 
   std::filesystem::remove_all(folder);
   return 0;

@@ -33,6 +33,16 @@ constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style", 
 
 enum class TQtOption { None, Flag, WithValue };
 
+// The option that chose an action, as messages name it.
+std::string OptionName(TCommandLine::TAction action) {
+  switch (action) {
+  case TCommandLine::TAction::Export: return "--export";
+  case TCommandLine::TAction::Plan: return "--plan";
+  case TCommandLine::TAction::Check: return "--check";
+  default: return "";
+  }
+}
+
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -74,7 +84,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       exportNext = false;
       line.ExportTo = argument;
       if (argument.empty() && refusal.empty())
-        refusal = "--export braucht eine Ausgabedatei";
+        refusal = OptionName(line.Action) + " braucht eine Ausgabedatei";
       continue;
     }
     const TQtOption qt = optionsEnded ? TQtOption::None : QtOption(argument);
@@ -93,16 +103,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
       line.FromMenu = true;
     } else if (!refusal.empty()) {
       continue;
-    } else if (!optionsEnded && argument == "--export") {
-      if (line.Action == TCommandLine::TAction::Export)
-        refusal = "--export nur einmal möglich";
-      if (line.Action == TCommandLine::TAction::Check)
-        refusal = "--check und --export nicht zusammen";
-      line.Action = TCommandLine::TAction::Export;
+    } else if (!optionsEnded && (argument == "--export" || argument == "--plan")) {
+      const TCommandLine::TAction action =
+          argument == "--export" ? TCommandLine::TAction::Export : TCommandLine::TAction::Plan;
+      if (line.Action == action)
+        refusal = argument + " nur einmal möglich";
+      else if (line.Action != TCommandLine::TAction::Run)
+        refusal = OptionName(line.Action) + " und " + argument + " nicht zusammen";
+      line.Action = action;
       exportNext = true;
     } else if (!optionsEnded && argument == "--check") {
-      if (line.Action == TCommandLine::TAction::Export)
-        refusal = "--check und --export nicht zusammen";
+      if (line.Action != TCommandLine::TAction::Run)
+        refusal = "--check und " + OptionName(line.Action) + " nicht zusammen";
       line.Action = TCommandLine::TAction::Check;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
       refusal = "unbekannte Option " + argument;
@@ -123,9 +135,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
   }
   if (refusal.empty() && line.Action == TCommandLine::TAction::Check && line.CheckFiles.empty())
     refusal = "--check braucht mindestens eine Profildatei";
-  if (refusal.empty() && line.Action == TCommandLine::TAction::Export &&
-      (exportNext || line.Path.empty()))
-    refusal = "--export braucht eine Ausgabedatei und eine Rippensatzdatei";
+  const bool writes =
+      line.Action == TCommandLine::TAction::Export || line.Action == TCommandLine::TAction::Plan;
+  if (refusal.empty() && writes && (exportNext || line.Path.empty()))
+    refusal = OptionName(line.Action) + " braucht eine Ausgabedatei und eine Rippensatzdatei";
   return refusal.empty() ? line : Answer(TCommandLine::TAction::Refuse, refusal);
 }
 
@@ -135,8 +148,11 @@ bool IsRibSetFile(const std::string& Path) {
 }
 
 std::string UsageText() {
-  return "Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n"
-         "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO).\n"
+  return "Aufruf: velkori [--menu] [ORDNER | PROFILDATEI | RIPPENSATZ]\n"
+         "       velkori --export AUSGABE RIPPENSATZ\n"
+         "       velkori --check PROFILDATEI...\n"
+         "Druckt Rippenschablonen aus Profilkoordinaten (.DAT, .KOO) und die Rippen\n"
+         "eines ganzen Flügelstücks aus einem Rippensatz (.vrs).\n"
          "\n"
          "  ORDNER        listet die Profile dieses Ordners statt des aktuellen\n"
          "  PROFILDATEI   listet den Ordner der Datei und wählt diese Datei aus\n"
@@ -147,6 +163,9 @@ std::string UsageText() {
          "  --export AUSGABE RIPPENSATZ\n"
          "                schreibt die Rippen als PDF, SVG oder DXF (nach der Endung\n"
          "                von AUSGABE), ohne Fenster\n"
+         "  --plan AUSGABE RIPPENSATZ\n"
+         "                schreibt den Bauplan des Flügels in Originalgröße als PDF\n"
+         "                (auf A4-Seiten), SVG oder DXF, ohne Fenster\n"
          "  --check PROFILDATEI...\n"
          "                prüft Profildateien, wie Rippensätze sie lesen: je Datei\n"
          "                Format, Punkte, Dicke, Wölbung und Endleiste, darunter\n"

@@ -1,18 +1,18 @@
 #pragma once
 // The command line: velkori [--menu] [ORDNER | PROFILDATEI | RIPPENSATZ], --help,
-// --version, --export AUSGABE RIPPENSATZ, --check PROFILDATEI..., and Qt's own
-// options for the window system.
+// --version, --export AUSGABE RIPPENSATZ, --plan AUSGABE RIPPENSATZ,
+// --check PROFILDATEI..., and Qt's own options for the window system.
 #include <string>
 #include <vector>
 
 namespace velkori {
 
 struct TCommandLine {
-  enum class TAction { Run, Help, Version, Refuse, Export, Check };
+  enum class TAction { Run, Help, Version, Refuse, Export, Plan, Check };
   TAction Action = TAction::Run;
   std::string Path;     // Run: the folder or file to open; empty for the current folder.
-                        // Export: the rib-set file
-  std::string ExportTo; // Export: the file to write
+                        // Export, Plan: the rib-set file
+  std::string ExportTo; // Export, Plan: the file to write
   std::vector<std::string> CheckFiles; // Check: the profile files, in their order
   bool FromMenu = false; // started from the desktop menu: without a path, the folder chosen last
   std::vector<std::string> QtOptions; // Qt's own options (and their values), in their order

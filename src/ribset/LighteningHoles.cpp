@@ -57,7 +57,7 @@ geo::Polygons SparColumns(const Rib& rib, const RibSetDesign& design, double web
   geo::Polygons columns;
   for (const Spar& spar : design.spars) {
     // The notch's front wall stands where the rib's notch was cut.
-    const double front = rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
+    const double front = SparFront(rib, spar);
     columns.push_back(geo::RectanglePolygon(front - web, -reach, front + spar.width + web, reach));
   }
   return columns;

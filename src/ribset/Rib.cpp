@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "geometry/Clip.h"
 #include "ribset/RibSetError.h"
+#include "ribset/RibSplit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +86,6 @@ geo::Polygons Planked(const geo::Polygons& outline, const geo::Polygons& lean,
   band(surfaces.upper, top);
   band(surfaces.lower, bottom);
   return geo::Difference(top > 0 && bottom > 0 ? lean : outline, bands);
-}
-
-double SparFront(const Rib& rib, const Spar& spar) {
-  return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t;
 }
 
 // One end of a planked stretch at this rib: where it lies (% of the chord,
@@ -349,6 +346,10 @@ void CheckPlanking(const Section& section, double chord, const RibSetDesign& des
 
 } // namespace
 
+double SparFront(const Rib& rib, const Spar& spar) {
+  return rib.leadingEdge.x + spar.atRoot + (spar.atTip - spar.atRoot) * rib.t + rib.sparShift;
+}
+
 std::string RibLabel(int number, double chord, double station) {
   return "Rippe " + std::to_string(number) + " · " + GermanNumber(chord) + " mm · Station " +
          GermanNumber(station) + " mm";
@@ -356,6 +357,15 @@ std::string RibLabel(int number, double chord, double station) {
 
 std::string TemplateLabel(const Rib& rib) {
   return rib.copies > 1 ? std::to_string(rib.copies) + "× " + rib.label : rib.label;
+}
+
+std::string ControlSurfaceLabel(const Rib& rib) {
+  return "Rippe " + std::to_string(rib.number) + " R";
+}
+
+std::string ControlSurfaceTemplateLabel(const Rib& rib) {
+  const std::string label = ControlSurfaceLabel(rib);
+  return rib.copies > 1 ? std::to_string(rib.copies) + "× " + label : label;
 }
 
 bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double& bottom) {
@@ -386,8 +396,9 @@ void BuildRibInto(Rib& rib, const RibSetDesign& design, const Section& root, con
   rib.number = number;
   rib.station = station;
   rib.t = design.span > 0 ? station / design.span : 0;
-  rib.chord = design.rootChord + (design.tipChord - design.rootChord) * rib.t;
-  rib.leadingEdgeOffset = design.sweep * rib.t;
+  rib.chord = ChordAt(design.planform, EndsOf(design), station);
+  rib.leadingEdgeOffset = LeadingEdgeAt(design.planform, EndsOf(design), station);
+  rib.sparShift = design.sweep * rib.t - rib.leadingEdgeOffset;
   rib.washout = design.washout * rib.t;
   rib.pivot = {design.pivot / 100 * rib.chord, 0};
   rib.label = RibLabel(number, rib.chord, station);
@@ -447,6 +458,7 @@ void BuildRibInto(Rib& rib, const RibSetDesign& design, const Section& root, con
     cut = CutNotch(cut, rib, design.spars[i], i, reach,
                    design.spars[i].top ? design.plankTop : design.plankBottom, fileName);
   rib.cut = std::move(cut);
+  SplitAtHinge(rib, design, fileName);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ribset/RibSetFile.h"
 #include "ribset/Section.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ struct Rib {
   double station = 0;           // mm from the root
   double t = 0;                 // station / span
   double chord = 0;             // mm
-  double leadingEdgeOffset = 0; // Pfeilung·t: behind the root's leading edge (top view)
-  double washout = 0;           // degrees, positive nose down
-  geo::Point pivot;             // the twist axis on the chord line
-  geo::Point leadingEdge;       // after the turn
-  geo::Point trailingEdge;      // after the turn
+  double leadingEdgeOffset = 0; // behind the root's leading edge (top view)
+  // Spars run straight from root to tip in the top view: how far that line
+  // lies behind where the leading edge's offset alone would put it (0 on a
+  // straight leading edge).
+  double sparShift = 0;
+  double washout = 0;      // degrees, positive nose down
+  geo::Point pivot;        // the twist axis on the chord line
+  geo::Point leadingEdge;  // after the turn
+  geo::Point trailingEdge; // after the turn
 
   // What a cutter follows: closed, holes (lightening holes, later) inside.
   geo::Polygons cut;
@@ -31,6 +36,16 @@ struct Rib {
   geo::Paths lines;
   std::string label; // "Rippe 3 · 183,3 mm · Station 100 mm", on each piece cut
   int copies = 1;    // pieces cut of it ([Rippensatz] Anzahl)
+
+  // The control surface's part behind the hinge ([RuderN]): a part of its
+  // own, cut and nested beside the rib; empty when the rib stays whole.
+  geo::Polygons controlSurface;
+  // The building tabs joined to cut and controlSurface ([Helling]), kept
+  // apart too, so that labels stay off them.
+  geo::Polygons tabs;
+  // The building board's line (y), the same in every rib's frame; none
+  // without [Helling].
+  std::optional<double> board;
 };
 
 // The ribs of the set from the two sections (brought to common points).
@@ -49,6 +64,9 @@ struct RibsAndFaults {
 RibsAndFaults BuildRibsAndFaults(const RibSetDesign& design, const Section& root,
                                  const Section& tip, const std::string& fileName);
 
+// Where a spar's notch begins at this rib, in the rib's own x.
+double SparFront(const Rib& rib, const Spar& spar);
+
 // One rib at station s. A rib that cannot be built raises RibError.
 Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
              double station, const std::string& fileName);
@@ -59,6 +77,12 @@ std::string RibLabel(int number, double chord, double station);
 // The label of the rib's one template, which stands for all its pieces:
 // "2× Rippe 3 · ..." when two are cut.
 std::string TemplateLabel(const Rib& rib);
+
+// The control surface part's label: "Rippe 7 R".
+std::string ControlSurfaceLabel(const Rib& rib);
+
+// Its template's label, with the pieces to cut as TemplateLabel.
+std::string ControlSurfaceTemplateLabel(const Rib& rib);
 
 // Highest and lowest y where the contour meets the vertical line at x;
 // false when it misses the line.

@@ -3,6 +3,7 @@
 #include "airfoil/Load.h"
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSetError.h"
+#include "ribset/Tabs.h"
 
 namespace velkori::ribset {
 namespace {
@@ -66,6 +67,9 @@ RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
     if (made < holes.count)
       set.notes.push_back(FewerHolesNote(rib, made, holes.count));
   }
+  // After the holes: a tab keeps off them, and the board lies under every rib.
+  if (design.board)
+    AddTabs(set.ribs, *design.board, design.spars, set.notes, ribSetPath);
   return set;
 }
 

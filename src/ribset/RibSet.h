@@ -12,7 +12,8 @@ namespace velkori::ribset {
 struct RibSet {
   RibSetDesign design;
   std::vector<Rib> ribs; // with their lightening holes
-  // One line for each rib that got fewer lightening holes than asked.
+  // One line for each rib that got fewer lightening holes than asked, and
+  // for each building tab moved off a notch, a hole or the split.
   std::vector<std::string> notes;
   std::string fileName; // as messages name the set
   // What the airfoil reader warned of, each naming the set, key and file.

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace velkori::ribset {
 namespace {
@@ -50,6 +51,38 @@ Spar ReadSpar(const Reader& in, const std::string& section, int number) {
   return spar;
 }
 
+PlanHalf ReadPlanHalf(const Reader& in) {
+  const std::string half = in.Text("Bauplan", "Haelfte").value_or("rechts");
+  for (const auto& [name, value] :
+       {std::pair{"rechts", PlanHalf::Right}, std::pair{"links", PlanHalf::Left},
+        std::pair{"beide", PlanHalf::Both}})
+    if (SameIgnoringCase(half, name))
+      return value;
+  throw RibSetError(in.Where("Bauplan", "Haelfte") + ": „" + half +
+                    "“ ist weder „rechts“ noch „links“ noch „beide“.");
+}
+
+const char* PlanHalfName(PlanHalf half) {
+  switch (half) {
+  case PlanHalf::Right: return "rechts";
+  case PlanHalf::Left: return "links";
+  case PlanHalf::Both: return "beide";
+  }
+  return "rechts";
+}
+
+// A table gives the chords at root and tip; the keys, where written, must agree.
+void ReadChords(const Reader& in, RibSetDesign& design) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle) {
+    design.rootChord = in.Required(kMain, "Wurzeltiefe");
+    design.tipChord = in.Required(kMain, "Randtiefe");
+    return;
+  }
+  design.rootChord = in.Number(kMain, "Wurzeltiefe", table.front().value);
+  design.tipChord = in.Number(kMain, "Randtiefe", table.back().value);
+}
+
 int ReadCopies(const Reader& in) {
   const auto text = in.Text(kMain, "Anzahl");
   int copies = 1;
@@ -76,6 +109,20 @@ void CheckStations(const RibSetDesign& design, const std::string& fileName) {
                " enden (steht: " + GermanNumber(s.back(), 6) + ").");
 }
 
+// Wurzeltiefe and Randtiefe beside a table are the table's ends, not a second shape.
+void CheckTableEnds(const RibSetDesign& design, const std::string& fileName) {
+  const std::vector<StationValue>& table = design.planform.chords;
+  if (design.planform.kind != PlanformKind::Tabelle)
+    return;
+  for (const auto& [key, chord, end] : {std::tuple{"Wurzeltiefe", design.rootChord, table.front()},
+                                        std::tuple{"Randtiefe", design.tipChord, table.back()}})
+    if (std::abs(chord - end.value) > 1e-9 * std::max(1.0, end.value))
+      Refuse(fileName, std::string("[Rippensatz] ") + key,
+             "widerspricht Tiefen: " + GermanNumber(chord, 6) + " mm, die Tabelle hat " +
+                 GermanNumber(end.value, 6) + " mm bei Station " + GermanNumber(end.station, 6) +
+                 ".");
+}
+
 } // namespace
 
 void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
@@ -91,6 +138,9 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   if (!design.stations.empty())
     CheckStations(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Pfeilung", design.sweep, -kMaxChord, kMaxChord);
+  CheckPlanform(design.planform, design.rootChord, design.tipChord, design.span,
+                fileName + ": [Rippensatz]");
+  CheckTableEnds(design, fileName);
   RequireWithin(fileName, "[Rippensatz] Schraenkung", design.washout, -45, 45);
   RequireWithin(fileName, "[Rippensatz] Drehpunkt", design.pivot, 0, 100);
   RequireNotNegative(fileName, "[Rippensatz] BeplankungOben", design.plankTop, kMaxThickness);
@@ -113,10 +163,14 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName) {
   RequireNotNegative(fileName, "[Nasenleiste] Breite", design.noseStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Breite", design.tailStock, kMaxChord);
   RequireNotNegative(fileName, "[Endleiste] Mindestdicke", design.minTailThickness, kMaxThickness);
+  RequirePositive(fileName, "[Rippensatz] Rippendicke", design.ribThickness, kMaxThickness);
   if (design.copies < 1 || design.copies > kMaxCopies)
     Refuse(fileName, "[Rippensatz] Anzahl",
            "muss zwischen 1 und " + std::to_string(kMaxCopies) +
                " liegen (steht: " + std::to_string(design.copies) + ").");
+  if (design.board)
+    CheckBuildingBoard(*design.board, fileName);
+  CheckControlSurfaces(design.controlSurfaces, design.span, StationsOf(design), fileName);
   CheckLaserSettings(design.laser, fileName);
 }
 
@@ -130,9 +184,9 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   RibSetDesign design;
   design.rootProfile = in.Text(kMain, "Wurzelprofil").value_or("");
   design.tipProfile = in.Text(kMain, "Randprofil").value_or("");
-  design.rootChord = in.Required(kMain, "Wurzeltiefe");
-  design.tipChord = in.Required(kMain, "Randtiefe");
+  design.planform = ReadPlanform(in, kMain);
   design.span = in.Required(kMain, "Spannweite");
+  ReadChords(in, design);
   const auto ribs = in.Text(kMain, "Rippen");
   const auto stations = in.Text(kMain, "Stationen");
   if (ribs && stations)
@@ -161,6 +215,10 @@ RibSetDesign ParseRibSet(const std::string& bytes, const std::string& fileName,
   design.tailStock = in.Number("Endleiste", "Breite", 0);
   design.minTailThickness = in.Number("Endleiste", "Mindestdicke", 0);
   design.copies = ReadCopies(in);
+  design.board = ReadBuildingBoard(in);
+  design.controlSurfaces = ReadControlSurfaces(in);
+  design.ribThickness = in.Number(kMain, "Rippendicke", 2);
+  design.planHalf = ReadPlanHalf(in);
   design.laser = ReadLaserSettings(in);
   CheckRibSet(design, fileName);
   return design;
@@ -200,6 +258,8 @@ std::string RibSetText(const RibSetDesign& design) {
     lines.push_back("Stationen=" + list);
   }
   number("Pfeilung", design.sweep);
+  for (const std::string& line : PlanformLines(design.planform))
+    lines.push_back(line);
   number("Schraenkung", design.washout);
   number("Drehpunkt", design.pivot);
   number("BeplankungOben", design.plankTop);
@@ -214,6 +274,9 @@ std::string RibSetText(const RibSetDesign& design) {
     number("AufleimerUnten", design.capBottom);
   if (design.copies != 1)
     lines.push_back("Anzahl=" + std::to_string(design.copies));
+  // Written only when set, so that a file saved without them stays as it was.
+  if (design.ribThickness != RibSetDesign{}.ribThickness)
+    number("Rippendicke", design.ribThickness);
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const Spar& spar = design.spars[i];
     lines.push_back("");
@@ -231,6 +294,20 @@ std::string RibSetText(const RibSetDesign& design) {
   if (design.minTailThickness != 0)
     number("Mindestdicke", design.minTailThickness);
   lines.push_back("");
+  // Written only when given, so that a set without them reads as before.
+  if (design.board) {
+    for (const std::string& line : BuildingBoardLines(*design.board))
+      lines.push_back(line);
+    lines.push_back("");
+  }
+  if (!design.controlSurfaces.empty()) {
+    for (const std::string& line : ControlSurfaceLines(design.controlSurfaces))
+      lines.push_back(line);
+    lines.push_back("");
+  }
+  if (design.planHalf != PlanHalf::Right)
+    lines.insert(lines.end(),
+                 {"[Bauplan]", std::string("Haelfte=") + PlanHalfName(design.planHalf), ""});
   for (const std::string& line : LaserLines(design.laser))
     lines.push_back(line);
   return JoinLinesCrLf(lines);

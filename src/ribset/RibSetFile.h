@@ -3,7 +3,10 @@
 // document reader, sections and keys without regard to case or umlaut
 // spelling, numbers with "." or "," read and "." written,
 // lines ended with CR LF when written. Lengths in millimetres.
+#include "ribset/BuildingBoard.h"
+#include "ribset/ControlSurfaces.h"
 #include "ribset/LaserSettings.h"
+#include "ribset/Planform.h"
 #include "ribset/Planking.h"
 
 #include <string>
@@ -23,6 +26,9 @@ struct Spar {
 // The number messages give the spar at index in the set.
 int SparNumber(const Spar& spar, std::size_t index);
 
+// Which half of the wing the building plan shows ([Bauplan] Haelfte).
+enum class PlanHalf { Right, Left, Both };
+
 struct RibSetDesign {
   std::string rootProfile;      // Wurzelprofil, as written (relative to the file's folder)
   std::string tipProfile;       // Randprofil; empty: the root profile
@@ -32,6 +38,7 @@ struct RibSetDesign {
   int ribCount = 2;             // Rippen, when no stations are given
   std::vector<double> stations; // Stationen; empty: Rippen equally spaced
   double sweep = 0;             // Pfeilung
+  Planform planform;            // Grundriss, GeradeLinie, Tiefen, Nasenlinie
   double washout = 0;           // Schraenkung, degrees at the tip
   double pivot = 25;            // Drehpunkt, % of the local chord
   double plankTop = 0;          // BeplankungOben
@@ -45,7 +52,14 @@ struct RibSetDesign {
   double tailStock = 0;         // [Endleiste] Breite
   double minTailThickness = 0;  // [Endleiste] Mindestdicke; 0: the tail runs out as drawn
   int copies = 1;               // Anzahl: each part cut this many times (2: left and right)
-  LaserSettings laser;          // [Laser], [Erleichterung]
+  double ribThickness = 2;      // Rippendicke: the ribs' material, as the plan draws them
+  // [Bauplan] Haelfte: rechts | links | beide
+  PlanHalf planHalf = PlanHalf::Right;
+
+  // Building tabs and control surfaces; both optional.
+  std::optional<BuildingBoard> board;          // [Helling]; missing: no tabs
+  std::vector<ControlSurface> controlSurfaces; // [Ruder1], [Ruder2], ...
+  LaserSettings laser;                         // [Laser], [Erleichterung]
 };
 
 constexpr int kMaxRibs = 500;
@@ -75,6 +89,10 @@ void CheckRibSet(const RibSetDesign& design, const std::string& fileName);
 std::string RibSetText(const RibSetDesign& design);
 // Writes the file whole or not at all.
 void SaveRibSetFile(const std::string& path, const RibSetDesign& design);
+
+inline PanelEnds EndsOf(const RibSetDesign& design) {
+  return {design.rootChord, design.tipChord, design.span, design.sweep};
+}
 
 // The stations in mm from the root: Stationen, or Rippen equally spaced.
 std::vector<double> StationsOf(const RibSetDesign& design);

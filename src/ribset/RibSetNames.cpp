@@ -16,34 +16,56 @@ struct KnownSection {
 const std::vector<KnownSection>& Known() {
   static const std::vector<KnownSection> known{
       {"Rippensatz",
-       {"Wurzelprofil", "Randprofil", "Wurzeltiefe", "Randtiefe", "Spannweite", "Rippen",
-        "Stationen", "Pfeilung", "Schraenkung", "Drehpunkt", "BeplankungOben", "BeplankungUnten",
-        "BeplanktOben", "BeplanktUnten", "AufleimerOben", "AufleimerUnten", "Anzahl"}},
+       {"Wurzelprofil",   "Randprofil",      "Wurzeltiefe",  "Randtiefe",     "Spannweite",
+        "Rippen",         "Stationen",       "Pfeilung",     "Schraenkung",   "Drehpunkt",
+        "BeplankungOben", "BeplankungUnten", "BeplanktOben", "BeplanktUnten", "AufleimerOben",
+        "AufleimerUnten", "Anzahl",          "Grundriss",    "GeradeLinie",   "Tiefen",
+        "Nasenlinie",     "Rippendicke"}},
       {"Holm", {"Seite", "Breite", "Tiefe", "AbstandWurzel", "AbstandRand"}},
       {"Nasenleiste", {"Breite"}},
       {"Endleiste", {"Breite", "Mindestdicke"}},
+      {"Helling", {"Seite", "Abstand", "Positionen", "Breite", "Hals"}},
+      {"Ruder", {"Von", "Bis", "TiefeAnfang", "TiefeEnde", "Spalt", "Hilfsholm", "Ruderleiste"}},
       {"Laser", {"Schnittbreite", "Tafelbreite", "Tafelhoehe", "Abstand", "Drehen"}},
       {"Erleichterung", {"Anzahl", "Steg"}},
+      {"Bauplan", {"Haelfte"}},
   };
   return known;
 }
 
 constexpr std::size_t kMostSparDigits = 6;
+// Sections that come numbered from 1: [Holm1], [Ruder2].
+const char* const kNumbered[] = {"Holm", "Ruder"};
 // A file of nothing but unknown names is named in a few lines, not thousands.
 constexpr std::size_t kMostWarnings = 20;
 
-// The N of [HolmN]; nothing for a name that is not a spar's.
-std::optional<int> NumberOfSpar(const std::string& name) {
+// The N of [PrefixN]; nothing for a name that is not one of them.
+std::optional<int> NumberOf(const std::string& name, const std::string& prefix) {
   const std::string folded = IniName(name);
-  const std::string digits = folded.rfind("holm", 0) == 0 ? folded.substr(4) : "";
+  const std::string start = IniName(prefix);
+  const std::string digits = folded.rfind(start, 0) == 0 ? folded.substr(start.size()) : "";
   if (digits.empty() || digits.size() > kMostSparDigits || digits.front() == '0' ||
       digits.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
   return std::stoi(digits);
 }
 
-bool LooksLikeSpar(const std::string& name) {
-  return IniName(name).rfind("holm", 0) == 0 && !NumberOfSpar(name);
+// The prefix of a numbered section whose name starts like one but has no
+// number ([Holm 1], [Ruder0]); empty otherwise.
+std::string LooksNumbered(const std::string& name) {
+  for (const char* prefix : kNumbered)
+    if (IniName(name).rfind(IniName(prefix), 0) == 0 && !NumberOf(name, prefix))
+      return prefix;
+  return "";
+}
+
+std::vector<std::pair<int, std::string>> Numbered(const Reader& in, const std::string& prefix) {
+  std::vector<std::pair<int, std::string>> numbered;
+  for (const TIniSection& section : in.All())
+    if (const auto number = NumberOf(section.Name, prefix))
+      numbered.emplace_back(*number, section.Name);
+  std::sort(numbered.begin(), numbered.end());
+  return numbered;
 }
 
 std::size_t EditDistance(const std::string& a, const std::string& b) {
@@ -88,8 +110,7 @@ std::string Unknown(const std::string& what, const std::string& typed,
 const KnownSection* KnownFor(const std::string& section) {
   const std::string folded = IniName(section);
   for (const KnownSection& known : Known())
-    if (IniName(known.name) == folded ||
-        (NumberOfSpar(section) && known.name == std::string("Holm")))
+    if (IniName(known.name) == folded || NumberOf(section, known.name))
       return &known;
   return nullptr;
 }
@@ -97,19 +118,20 @@ const KnownSection* KnownFor(const std::string& section) {
 std::vector<const char*> SectionNames() {
   std::vector<const char*> names;
   for (const KnownSection& known : Known())
-    names.push_back(std::string(known.name) == "Holm" ? "Holm1" : known.name);
+    names.push_back(std::string(known.name) == "Holm"    ? "Holm1"
+                    : std::string(known.name) == "Ruder" ? "Ruder1"
+                                                         : known.name);
   return names;
 }
 
 } // namespace
 
 std::vector<std::pair<int, std::string>> SparSections(const Reader& in) {
-  std::vector<std::pair<int, std::string>> numbered;
-  for (const TIniSection& section : in.All())
-    if (const auto number = NumberOfSpar(section.Name))
-      numbered.emplace_back(*number, section.Name);
-  std::sort(numbered.begin(), numbered.end());
-  return numbered;
+  return Numbered(in, "Holm");
+}
+
+std::vector<std::pair<int, std::string>> ControlSurfaceSections(const Reader& in) {
+  return Numbered(in, "Ruder");
 }
 
 std::vector<std::string> NameWarnings(const Reader& in) {
@@ -117,9 +139,16 @@ std::vector<std::string> NameWarnings(const Reader& in) {
   const std::string file = in.FileName() + ": ";
   for (const TIniSection& section : in.All()) {
     const std::string where = "[" + DisplayText(section.Name) + "] ";
-    if (LooksLikeSpar(section.Name)) {
+    const std::string numbered = LooksNumbered(section.Name);
+    if (numbered == "Holm") {
       warnings.push_back(file + where +
                          "ist kein Holm: Holme heißen [Holm1], [Holm2] … (ohne Leerzeichen, "
+                         "ab 1); der Abschnitt wird übergangen.");
+      continue;
+    }
+    if (numbered == "Ruder") {
+      warnings.push_back(file + where +
+                         "ist kein Ruder: Ruder heißen [Ruder1], [Ruder2] … (ohne Leerzeichen, "
                          "ab 1); der Abschnitt wird übergangen.");
       continue;
     }

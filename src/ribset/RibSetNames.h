@@ -14,9 +14,12 @@ namespace velkori::ribset {
 // allowed): N and the name as written.
 std::vector<std::pair<int, std::string>> SparSections(const Reader& in);
 
+// The control-surface sections [RuderN], as SparSections.
+std::vector<std::pair<int, std::string>> ControlSurfaceSections(const Reader& in);
+
 // "FILE: Unbekannter Schlüssel „Schraenkng“ – gemeint: „Schraenkung“?", one
 // for each unknown section or key and each section that looks like a spar
-// but is none ([Holm 1], [Holm0]).
+// but is none ([Holm 1], [Holm0]), and as much for control surfaces.
 std::vector<std::string> NameWarnings(const Reader& in);
 
 } // namespace velkori::ribset

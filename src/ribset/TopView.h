@@ -1,7 +1,8 @@
 #pragma once
 // The panel seen from above, in mm: x along the span from the root, y along
 // the chord, 0 at the root's leading edge and growing toward the trailing
-// edge. What the dialog draws: edges, rib lines and spars.
+// edge. What the dialog draws: edges, rib lines, spars, the building tabs'
+// positions and the control surfaces' hinge lines.
 #include "geometry/Geometry.h"
 #include "ribset/RibSetFile.h"
 
@@ -12,6 +13,8 @@ struct TopView {
   geo::Path trailingEdge; // root to tip
   geo::Paths ribs;        // one line a rib, leading to trailing edge
   geo::Paths spars;       // each spar's front wall, root to tip
+  geo::Paths tabs;        // each [Helling] position along the span, root to tip
+  geo::Paths hinges;      // each control surface's hinge, Von to Bis
 };
 
 TopView TopViewOf(const RibSetDesign& design);

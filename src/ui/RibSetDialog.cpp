@@ -465,7 +465,12 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.capTop = filled_.capTop;
   design.capBottom = filled_.capBottom;
   design.copies = filled_.copies;
+  design.planform = filled_.planform;
   design.minTailThickness = filled_.minTailThickness;
+  design.ribThickness = filled_.ribThickness;
+  design.planHalf = filled_.planHalf;
+  design.board = filled_.board;
+  design.controlSurfaces = filled_.controlSurfaces;
   return design;
 }
 

@@ -10,6 +10,7 @@ const char* LayerName(Layer layer) {
   case Layer::Linien: return "Linien";
   case Layer::Beschriftung: return "Beschriftung";
   case Layer::Tafel: return "Tafel";
+  case Layer::Bauplan: return "Bauplan";
   }
   return "0";
 }

@@ -47,6 +47,7 @@ int ColourOf(Layer layer) {
   case Layer::Linien: return 5;       // blue
   case Layer::Beschriftung: return 7; // black/white
   case Layer::Tafel: return 8;        // grey
+  case Layer::Bauplan: return 7;
   }
   return 7;
 }
@@ -106,7 +107,7 @@ void Record(Dxf& d, const char* type, unsigned table, const char* subclass) {
   d.Pair(100, subclass);
 }
 
-void Tables(Dxf& d, const Handles& h) {
+void Tables(Dxf& d, const Handles& h, const std::vector<Layer>& layers) {
   d.Pair(0, "SECTION");
   d.Pair(2, "TABLES");
   Table(d, "VPORT", h.vportTable, 0);
@@ -122,13 +123,14 @@ void Tables(Dxf& d, const Handles& h) {
     d.Pair(40, "0.0");
   }
   d.Pair(0, "ENDTAB");
-  Table(d, "LAYER", h.layerTable, 6);
+  // "0", the drawing's layers and the words' layer.
+  Table(d, "LAYER", h.layerTable, static_cast<int>(layers.size()) + 2);
   Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
   d.Pair(2, "0");
   d.Pair(70, 0);
   d.Pair(62, 7);
   d.Pair(6, "Continuous");
-  for (Layer layer : kLayers) {
+  for (Layer layer : layers) {
     Record(d, "LAYER", h.layerTable, "AcDbLayerTableRecord");
     d.Pair(2, LayerName(layer));
     d.Pair(70, 0);
@@ -233,6 +235,8 @@ void Words(Dxf& d, const Handles& h, const Text& text) {
   d.Pair(30, "0.0");
   d.Number(40, text.height);
   d.Pair(1, ToAnsi(text.text));
+  if (text.angle != 0)
+    d.Number(50, text.angle);
   d.Pair(7, "Standard");
   d.Pair(100, "AcDbText");
 }
@@ -306,14 +310,14 @@ void DxfWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
   // (every entity takes one) finds it before the first byte is written.
   Dxf count(nullptr);
   const Handles counted = FixedHandles(count);
-  Tables(count, counted);
+  Tables(count, counted, drawing.layers);
   Blocks(count, counted);
   Entities(count, counted, drawing);
 
   Dxf d(&sink);
   Header(d, count.NextHandle());
   const Handles h = FixedHandles(d);
-  Tables(d, h);
+  Tables(d, h, drawing.layers);
   Blocks(d, h);
   Entities(d, h, drawing);
   Objects(d, h);

@@ -3,14 +3,19 @@
 #include "core/Errors.h"
 #include "ribset/RibSet.h"
 #include "ribset/RibSetFile.h"
+#include "vector/PlanExport.h"
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace velkori::vec {
+namespace {
 
-int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
-                      std::ostream& errors, const PdfOutput& pdf) {
+// Reads the set, telling every warning, and hands it and its title to
+// write. Returns 0, or 1 after the German message on errors.
+int WithRibSet(const std::string& ribSetPath, std::ostream& errors,
+               const std::function<void(const ribset::RibSet&, const std::string&)>& write) {
   try {
     // The warnings first: an unknown name may be why the set is refused.
     std::vector<std::string> warnings;
@@ -21,10 +26,7 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
     // Read all the same: told before anything is written.
     for (const std::string& warning : set.profileWarnings)
       errors << "velkori: " << warning << '\n';
-    const std::string title = std::filesystem::path(ribSetPath).filename().string();
-    const ExportSummary summary = ExportRibSet(set, output, title, pdf);
-    for (const std::string& line : SummaryLines(summary, set.design.laser))
-      errors << "velkori: " << line << '\n';
+    write(set, std::filesystem::path(ribSetPath).filename().string());
     return 0;
   } catch (const AppError& error) {
     // Every failing rib on its own line, each as the program's message.
@@ -35,6 +37,24 @@ int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
     errors << "velkori: Zu wenig Arbeitsspeicher\n";
   }
   return 1;
+}
+
+} // namespace
+
+int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
+                      std::ostream& errors, const PdfOutput& pdf) {
+  return WithRibSet(ribSetPath, errors, [&](const ribset::RibSet& set, const std::string& title) {
+    const ExportSummary summary = ExportRibSet(set, output, title, pdf);
+    for (const std::string& line : SummaryLines(summary, set.design.laser))
+      errors << "velkori: " << line << '\n';
+  });
+}
+
+int RunHeadlessPlan(const std::string& output, const std::string& ribSetPath, std::ostream& errors,
+                    const PdfOutput& pdf) {
+  return WithRibSet(ribSetPath, errors, [&](const ribset::RibSet& set, const std::string& title) {
+    ExportPlan(set, output, title, pdf);
+  });
 }
 
 } // namespace velkori::vec

@@ -1,5 +1,6 @@
 #pragma once
-// velkori --export OUTPUT FILE.vrs: the rib set written without a window.
+// velkori --export OUTPUT FILE.vrs and velkori --plan OUTPUT FILE.vrs: the
+// rib set, or its building plan, written without a window.
 #include "vector/RibSetExport.h"
 
 #include <ostream>
@@ -13,5 +14,9 @@ namespace velkori::vec {
 // nothing. The program gives a PDF target that needs no display.
 int RunHeadlessExport(const std::string& output, const std::string& ribSetPath,
                       std::ostream& errors, const PdfOutput& pdf = {});
+
+// The same for the set's building plan (see ExportPlan).
+int RunHeadlessPlan(const std::string& output, const std::string& ribSetPath, std::ostream& errors,
+                    const PdfOutput& pdf = {});
 
 } // namespace velkori::vec

@@ -3,7 +3,9 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/SaveFile.h"
+#include "geometry/Clip.h"
 #include "ribset/Kerf.h"
+#include "vector/LabelRoom.h"
 #include "vector/SheetLayout.h"
 #include "vector/VectorWriter.h"
 
@@ -24,23 +26,76 @@ void Append(Drawing& to, const Drawing& from, double dy) {
   }
 }
 
-} // namespace
-
-Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
-  Drawing drawing;
-  for (const geo::Polygon& part : ribset::KerfPath(rib.cut, kerf)) {
+void AddCut(Drawing& drawing, const geo::Polygons& cut, double kerf) {
+  for (const geo::Polygon& part : ribset::KerfPath(cut, kerf)) {
     for (const geo::Path& hole : part.holes)
       drawing.lines.push_back({Layer::Schnitt, hole, true});
     drawing.lines.push_back({Layer::Schnitt, part.outer, true});
   }
+}
+
+// The building board's line, dashed, across the rib and its tabs, and its
+// name inside the rib (off the tabs, which are snapped off).
+void AddBoard(Drawing& drawing, const ribset::Rib& rib) {
+  if (!rib.board)
+    return;
+  const geo::Polygons parts = geo::Union(rib.cut, rib.controlSurface);
+  const geo::Box box = geo::BoundsOf(parts);
+  const double y = *rib.board;
+  for (double x = box.minX - kBoardOverhang; x < box.maxX + kBoardOverhang;
+       x += kBoardDash + kBoardDashGap)
+    drawing.lines.push_back(
+        {Layer::Linien, {{x, y}, {std::min(x + kBoardDash, box.maxX + kBoardOverhang), y}}, false});
+  const LabelRoom room(
+      geo::Offset(geo::Difference(rib.cut, rib.tabs), -(kLabelMargin + kSvgLineWidth / 2)));
+  for (double height : kLabelHeights) {
+    Text label{Layer::Beschriftung, {0, 0}, height, "Helling"};
+    const geo::Box extent = TextBox(label);
+    if (const auto corner = room.Place(extent.Width(), extent.Height())) {
+      label.at = {corner->x - extent.minX, corner->y - extent.minY};
+      drawing.texts.push_back(label);
+      return;
+    }
+  }
+}
+
+// The control surface's part where it sits behind the rib, its label under
+// it, a line lower where it would run into the rib's.
+void AddControlSurface(Drawing& drawing, const ribset::Rib& rib, double kerf, double labelY) {
+  if (rib.controlSurface.empty())
+    return;
+  AddCut(drawing, rib.controlSurface, kerf);
+  const Text& ribLabel = drawing.texts.front();
+  Text label{Layer::Beschriftung,
+             {geo::BoundsOf(rib.controlSurface).minX, labelY},
+             kLabelHeight,
+             ribset::ControlSurfaceTemplateLabel(rib)};
+  geo::Box ribBox = TextBox(ribLabel), box = TextBox(label);
+  ribBox.maxX += 2 * kLabelHeight; // a space's room between the two
+  if (ribBox.Overlaps(box))
+    label.at.y -= 2 + kLabelHeight;
+  drawing.texts.push_back(label);
+}
+
+} // namespace
+
+Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
+  Drawing drawing;
+  AddCut(drawing, rib.cut, kerf);
   drawing.lines.push_back({Layer::Linien, rib.outline, true});
   for (const geo::Path& line : rib.lines)
     drawing.lines.push_back({Layer::Linien, line, false});
-  const geo::Box box = drawing.Bounds();
-  drawing.texts.push_back({Layer::Beschriftung,
-                           {box.minX, box.minY - 2 - kLabelHeight},
-                           kLabelHeight,
-                           ribset::TemplateLabel(rib)});
+  AddBoard(drawing, rib);
+  Drawing cutOnly;
+  AddCut(cutOnly, rib.controlSurface, kerf);
+  geo::Box box = drawing.Bounds();
+  if (!cutOnly.lines.empty())
+    box.Add(cutOnly.Bounds());
+  const double labelY = box.minY - 2 - kLabelHeight;
+  drawing.texts.insert(
+      drawing.texts.begin(),
+      {Layer::Beschriftung, {box.minX, labelY}, kLabelHeight, ribset::TemplateLabel(rib)});
+  AddControlSurface(drawing, rib, kerf, labelY);
   return drawing;
 }
 

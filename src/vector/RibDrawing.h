@@ -12,11 +12,15 @@ namespace velkori::vec {
 
 constexpr double kRibGap = 5;        // mm between one rib's block and the next
 constexpr double kLabelHeight = 3.5; // mm
+// The building board's dashed line, and how far it runs beyond the rib.
+constexpr double kBoardDash = 4, kBoardDashGap = 2, kBoardOverhang = 5; // mm
 
 // One rib in its own frame: the path of a beam of the given kerf along the
 // cut contour on "Schnitt" (holes first, so that they are cut before the
 // part comes loose), outline, inner lines and marks on "Linien", label
-// under it on "Beschriftung".
+// under it on "Beschriftung". A control surface's part stays where it sits
+// behind the hinge, labelled under it; the building board's line runs
+// dashed along the tabs' feet, named inside the rib.
 Drawing RibDrawing(const ribset::Rib& rib, double kerf = 0);
 
 // All ribs, each moved only downward (x stays the rib's own), so that no two

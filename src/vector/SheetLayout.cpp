@@ -42,12 +42,37 @@ geo::Polygons BurntBand(const geo::Polygons& cut, const geo::Polygons& kerfPath)
   return geo::Difference(geo::Offset(kerfPath, kOnCut), geo::Offset(cut, -kOnCut));
 }
 
-// Returns false when the rib is too small for even its number.
-bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPath,
+// A part the sheets cut: a rib, or the control surface's part behind it.
+struct PartOf {
+  const ribset::Rib* rib = nullptr;
+  bool controlSurface = false;
+
+  const geo::Polygons& Cut() const { return controlSurface ? rib->controlSurface : rib->cut; }
+  std::string Name() const {
+    return controlSurface ? ribset::ControlSurfaceLabel(*rib)
+                          : "Rippe " + std::to_string(rib->number);
+  }
+};
+
+// Rib by rib, each part's copies together, the control surface's after
+// the rib's.
+std::vector<PartOf> PartsOfSet(const ribset::RibSet& set) {
+  std::vector<PartOf> parts;
+  for (const ribset::Rib& rib : set.ribs)
+    for (bool surface : {false, true})
+      if (!surface || !rib.controlSurface.empty())
+        for (int copy = 0; copy < set.design.copies; ++copy)
+          parts.push_back({&rib, surface});
+  return parts;
+}
+
+// Returns false when the part is too small for even its number.
+bool AddRib(Drawing& sheet, const PartOf& part, const geo::Polygons& kerfPath,
             const ribset::Placement& placement, double gap) {
+  const ribset::Rib& rib = *part.rib;
   const geo::Transform& t = placement.transform;
   const geo::Polygons path = Apply(t, kerfPath);
-  const geo::Polygons cut = Apply(t, rib.cut);
+  const geo::Polygons cut = Apply(t, part.Cut());
   for (const geo::Polygon& part : path) {
     for (const geo::Path& hole : part.holes)
       sheet.lines.push_back({Layer::Schnitt, hole, true});
@@ -62,7 +87,11 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
     lines.push_back(t.Apply(line));
   AddClipped(sheet, Layer::Linien, lines,
              geo::Difference(geo::Offset(path, gap / 2), BurntBand(cut, path)));
-  const auto label = LabelInside(cut, rib);
+  // Off the tabs: they are snapped off once the rib is glued.
+  const geo::Polygons body = rib.tabs.empty() ? cut : geo::Difference(cut, Apply(t, rib.tabs));
+  const auto label = part.controlSurface ? LabelInside(body, ribset::ControlSurfaceLabel(rib),
+                                                       std::to_string(rib.number) + " R")
+                                         : LabelInside(body, rib);
   if (label)
     sheet.texts.push_back(*label);
   return label.has_value();
@@ -71,9 +100,14 @@ bool AddRib(Drawing& sheet, const ribset::Rib& rib, const geo::Polygons& kerfPat
 } // namespace
 
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib) {
+  return LabelInside(part, rib.label, std::to_string(rib.number));
+}
+
+std::optional<Text> LabelInside(const geo::Polygons& part, const std::string& full,
+                                const std::string& brief) {
   // The margin from the strokes' edges as drawn, not from their middles.
   const LabelRoom room(geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2)));
-  for (const std::string& text : {rib.label, std::to_string(rib.number)})
+  for (const std::string& text : {full, brief})
     for (double height : kLabelHeights)
       if (auto label = FitText(room, text, height))
         return label;
@@ -82,11 +116,8 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& ri
 
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
   std::vector<ribset::NestPart> parts;
-  for (const ribset::Rib& rib : set.ribs) {
-    const geo::Polygons shape = ribset::KerfPath(rib.cut, set.design.laser.kerf);
-    for (int copy = 0; copy < set.design.copies; ++copy)
-      parts.push_back({"Rippe " + std::to_string(rib.number), shape});
-  }
+  for (const PartOf& part : PartsOfSet(set))
+    parts.push_back({part.Name(), ribset::KerfPath(part.Cut(), set.design.laser.kerf)});
   return parts;
 }
 
@@ -100,18 +131,17 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
     sheet.lines.push_back({Layer::Tafel,
                            geo::RectanglePolygon(0, 0, laser.sheetWidth, laser.sheetHeight).outer,
                            true});
-  // The parts come rib by rib, each rib's copies together (NestPartsOf).
+  // The parts in NestPartsOf's order, each part's copies together.
+  const std::vector<PartOf> of = PartsOfSet(set);
   const auto copies = static_cast<std::size_t>(set.design.copies);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (stop.stop_requested())
       throw AbortError(); // the labels take as long as the nesting
-    const ribset::Rib& rib = set.ribs[i / copies];
     const ribset::Placement& placement = nesting.placements[i];
-    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], rib, parts[i].shape, placement,
+    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], of[i], parts[i].shape, placement,
                 laser.gap) &&
         i % copies == 0)
-      notes.push_back("Rippe " + std::to_string(rib.number) +
-                      ": die Beschriftung passt nicht in die Rippe.");
+      notes.push_back(of[i].Name() + ": die Beschriftung passt nicht in die Rippe.");
   }
   return sheets;
 }

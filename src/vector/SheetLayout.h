@@ -28,9 +28,13 @@ constexpr double kOnCut = 0.05;
 // kLabelMargin clear of the outline, notches and holes; empty when not even
 // the number fits.
 std::optional<Text> LabelInside(const geo::Polygons& part, const ribset::Rib& rib);
+// The same with the two texts given ("Rippe 7 R", "7 R").
+std::optional<Text> LabelInside(const geo::Polygons& part, const std::string& full,
+                                const std::string& brief);
 
 // The ribs' kerf paths as the nester takes them, each rib Anzahl times in a
-// row (the left and right wing's rib side by side).
+// row (the left and right wing's rib side by side), a control surface's
+// part ("Rippe 7 R") after its rib's, as many times.
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
 
 // One drawing per sheet, from the parts the nesting placed. A rib too

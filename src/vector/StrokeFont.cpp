@@ -3,6 +3,7 @@
 #include "vector/StrokeFontTable.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace velkori::vec {
 namespace {
@@ -166,11 +167,18 @@ geo::Paths TextStrokes(const Text& text) {
     }
     pen += glyph.right - glyph.left;
   }
+  // Upright texts keep their points as computed, to the last bit.
+  if (text.angle != 0) {
+    const geo::Transform turn =
+        geo::Transform::Rotation(text.angle * std::numbers::pi / 180, text.at);
+    for (geo::Path& stroke : strokes)
+      stroke = turn.Apply(stroke);
+  }
   return strokes;
 }
 
 Drawing TextsAsLines(const Drawing& drawing) {
-  Drawing lines{drawing.lines, {}};
+  Drawing lines{drawing.lines, {}, drawing.layers};
   for (const Text& text : drawing.texts)
     for (geo::Path& stroke : TextStrokes(text))
       lines.lines.push_back({text.layer, std::move(stroke), false});

@@ -30,6 +30,7 @@ std::string StyleOf(Layer layer) {
   case Layer::Linien: return line("#0000ff", kSvgLineWidth);
   case Layer::Beschriftung: return line("#000000", kSvgLineWidth);
   case Layer::Tafel: return line("#000000", 2 * kSvgLineWidth);
+  case Layer::Bauplan: return line("#000000", kSvgLineWidth);
   }
   return "";
 }
@@ -60,7 +61,7 @@ void SvgWriter::WriteTo(const Drawing& drawing, ByteSink& sink) const {
     return text;
   };
   int id = 0;
-  for (Layer layer : kLayers) {
+  for (Layer layer : drawing.layers) {
     const std::string name = LayerName(layer);
     out += "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + name + "\" id=\"layer" +
            std::to_string(++id) + "\" style=\"" + StyleOf(layer) + "\">\n";

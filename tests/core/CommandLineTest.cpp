@@ -48,6 +48,33 @@ TEST(CommandLine, ArgumentsAndOptions) {
        TAction::Refuse,
        "",
        "nur ein Ordner oder eine Datei möglich"},
+      {"plan", {"--plan", "p.pdf", "f.vrs"}, TAction::Plan, "f.vrs", ""},
+      {"plan after the file", {"f.vrs", "--plan", "p.dxf"}, TAction::Plan, "f.vrs", ""},
+      {"plan without input",
+       {"--plan", "p.svg"},
+       TAction::Refuse,
+       "",
+       "--plan braucht eine Ausgabedatei und eine Rippensatzdatei"},
+      {"plan with an empty output",
+       {"--plan", "", "f.vrs"},
+       TAction::Refuse,
+       "",
+       "--plan braucht eine Ausgabedatei"},
+      {"plan twice",
+       {"--plan", "a.svg", "--plan", "b.svg", "f.vrs"},
+       TAction::Refuse,
+       "",
+       "--plan nur einmal möglich"},
+      {"plan and export",
+       {"--export", "a.svg", "--plan", "b.svg", "f.vrs"},
+       TAction::Refuse,
+       "",
+       "--export und --plan nicht zusammen"},
+      {"plan and check",
+       {"--plan", "a.svg", "f.vrs", "--check", "a.dat"},
+       TAction::Refuse,
+       "",
+       "--check und --plan nicht zusammen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,6 +85,8 @@ TEST(CommandLine, ArgumentsAndOptions) {
   }
   EXPECT_EQ(ParseCommandLine({"--export", "a.svg", "f.vrs"}).ExportTo, "a.svg");
   EXPECT_EQ(ParseCommandLine({"--export", "-a.svg", "--", "-f.vrs"}).ExportTo, "-a.svg");
+  EXPECT_EQ(ParseCommandLine({"--plan", "p.pdf", "f.vrs"}).ExportTo, "p.pdf");
+  EXPECT_NE(UsageText().find("--plan AUSGABE RIPPENSATZ"), std::string::npos);
 }
 
 TEST(CommandLine, CheckTakesEveryFileAfterIt) {
@@ -192,7 +221,10 @@ TEST(CommandLine, MenuStartWithAndWithoutAPath) {
 TEST(CommandLine, UsageAndVersionTexts) {
   EXPECT_EQ(VersionText(), "Velkori 1.3");
   const std::string usage = UsageText();
-  EXPECT_EQ(usage.rfind("Aufruf: velkori [--menu] [ORDNER | PROFILDATEI]\n", 0), 0u);
+  EXPECT_EQ(usage.rfind("Aufruf: velkori [--menu] [ORDNER | PROFILDATEI | RIPPENSATZ]\n"
+                        "       velkori --export AUSGABE RIPPENSATZ\n",
+                        0),
+            0u);
   EXPECT_NE(usage.find("--version"), std::string::npos);
   EXPECT_NE(usage.find("--menu"), std::string::npos);
   EXPECT_EQ(usage.back(), '\n');

@@ -21,11 +21,12 @@ ALLOWED = {
     "dxf": {"profile", "core"},
     "airfoil": {"geometry", "core"},
     "ribset": {"airfoil", "geometry", "core"},
-    "vector": {"ribset", "airfoil", "geometry", "pages", "core", "platform-api"},
+    "plan": {"ribset", "airfoil", "geometry", "core"},
+    "vector": {"plan", "ribset", "airfoil", "geometry", "pages", "core", "platform-api"},
     "platform": {"pages", "core", "platform-api"},
-    "ui": {"vector", "ribset", "airfoil", "geometry", "drawing", "dxf", "pages", "profile",
+    "ui": {"vector", "plan", "ribset", "airfoil", "geometry", "drawing", "dxf", "pages", "profile",
            "platform", "core", "platform-api"},
-    "": {"ui", "vector", "ribset", "airfoil", "platform", "profile", "core", "platform-api"},
+    "": {"ui", "vector", "plan", "ribset", "airfoil", "platform", "profile", "core", "platform-api"},
 }
 # The interfaces of platform/ that the logic draws and prints through; the
 # rest of platform/ is its implementation over Qt and CUPS.

@@ -10,7 +10,7 @@ as_user() { runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME=/nonexistent "$@
 version="$(as_user velkori --version)" || fail "--version failed"
 [ "$version" = "Velkori $VELKORI_VERSION" ] || fail "--version: $version"
 usage="$(as_user velkori --help)" || fail "--help failed"
-head -n1 <<<"$usage" | grep -qx 'Aufruf: velkori \[--menu\] \[ORDNER | PROFILDATEI\]' || fail "--help: $usage"
+head -n1 <<<"$usage" | grep -qx 'Aufruf: velkori \[--menu\] \[ORDNER | PROFILDATEI | RIPPENSATZ\]' || fail "--help: $usage"
 
 grep -qx 'text/x-airfoil-koo:\*\.koo' /usr/share/mime/globs ||
   fail "the .koo type is not in the MIME database"

@@ -217,6 +217,9 @@ TEST_F(RibSetPrint, PdfFileHoldsEveryRibWithItsLabelAndContour) {
   const std::vector<PdfPageStrokes> strokes = ReadPdfStrokes(pdf);
   ExpectNumberedPagesWithCheckBars(pdf, strokes, pages, kPdfMarginMm);
   ExpectLabelsInOrder(pdf, pages, set.ribs);
+  // One wording wherever a rib is labelled: a decimal only where the value has one.
+  EXPECT_EQ(set.ribs[0].label, "Rippe 1 · 200 mm · Station 0 mm");
+  EXPECT_EQ(set.ribs[1].label, "Rippe 2 · 188,6 mm · Station 85,7 mm");
 
   const std::vector<geo::Path> rings = HeavyRings(strokes);
   ASSERT_EQ(rings.size(), set.ribs.size());

@@ -119,6 +119,45 @@ TEST(RibSetFile, CopiesAndLeastTailThicknessAreWrittenOnlyWhenGiven) {
   EXPECT_EQ(back.minTailThickness, 0.8);
 }
 
+// The plan's keys: missing they give 2 mm ribs and the right half and are
+// not written, so that a file saved without them stays as it was.
+TEST(RibSetFile, RibThicknessAndPlanHalfAreWrittenOnlyWhenGiven) {
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_EQ(plain.ribThickness, 2);
+  EXPECT_EQ(plain.planHalf, PlanHalf::Right);
+  const std::string plainText = RibSetText(plain);
+  EXPECT_EQ(plainText.find("Rippendicke"), std::string::npos);
+  EXPECT_EQ(plainText.find("[Bauplan]"), std::string::npos);
+
+  struct Case {
+    const char* written;
+    PlanHalf half;
+    const char* saved; // nothing for the default
+  };
+  const Case cases[] = {{"rechts", PlanHalf::Right, nullptr},
+                        {"Links", PlanHalf::Left, "[Bauplan]\r\nHaelfte=links\r\n"},
+                        {"BEIDE", PlanHalf::Both, "[Bauplan]\r\nHaelfte=beide\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::vector<std::string> warnings;
+    const RibSetDesign design =
+        ParseRibSet(With(std::string("Rippen=2\nRippendicke=1,5\n[Bauplan]\nHälfte=") + c.written),
+                    "s.vrs", &warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(design.ribThickness, 1.5);
+    EXPECT_EQ(design.planHalf, c.half);
+    const std::string text = RibSetText(design);
+    EXPECT_NE(text.find("\r\nRippendicke=1.5\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("[Bauplan]") == std::string::npos, c.saved == nullptr);
+    if (c.saved != nullptr) {
+      EXPECT_NE(text.find(c.saved), std::string::npos) << text;
+    }
+    const RibSetDesign back = ParseRibSet(text, "s.vrs");
+    EXPECT_EQ(back.ribThickness, 1.5);
+    EXPECT_EQ(back.planHalf, c.half);
+  }
+}
+
 TEST(RibSetFile, PlankedStretchesAndCapStripsReadAndWrittenBack) {
   const RibSetDesign design = ParseRibSet(
       With("Rippen=2\nBeplanktOben=0-holm1  85,5-100\nBeplanktUnten=0-30\nAufleimerOben=2\n"
@@ -250,6 +289,10 @@ TEST(RibSetFile, RefusesBadKeysNamingFileAndKey) {
        "s.vrs: [Laser] Tafelbreite darf höchstens 100000 sein (steht: 200000)."},
       {"gap no sheet has", With("Rippen=2\n[Laser]\nAbstand=2000"),
        "s.vrs: [Laser] Abstand darf höchstens 1000 sein (steht: 2000)."},
+      {"ribs of no thickness", With("Rippen=2\nRippendicke=0"),
+       "s.vrs: [Rippensatz] Rippendicke muss größer als 0 sein (steht: 0)."},
+      {"plan half unknown", With("Rippen=2\n[Bauplan]\nHaelfte=oben"),
+       "s.vrs: [Bauplan] Haelfte: „oben“ ist weder „rechts“ noch „links“ noch „beide“."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,4 +409,112 @@ TEST(RibSetFile, FileOverOneMebibyteIsRefusedUnread) {
   const std::string fits =
       dir.Write("knapp.vrs", limit + std::string(kMaxFileSize - limit.size(), '\n'));
   EXPECT_EQ(ReadRibSetFile(fits).ribCount, 2) << "exactly 1 MiB is read";
+}
+
+TEST(RibSetFile, BuildingBoardAndControlSurfacesReadDefaultedAndWrittenBack) {
+  const RibSetDesign design = ParseRibSet(
+      With("Rippen=7\n[Helling]\nHals=2,5\n[Ruder2]\nVon=300\nBis=600\nTiefeAnfang=50\n"
+           "TiefeEnde=40\nHilfsholm=3\nRuderleiste=4\n[ruder1]\nvon=0\nbis=100\ntiefeanfang=30"),
+      "s.vrs");
+  ASSERT_TRUE(design.board);
+  EXPECT_FALSE(design.board->top);
+  EXPECT_EQ(design.board->clearance, 3);
+  EXPECT_EQ(design.board->positions, (std::vector<double>{10, 90}));
+  EXPECT_EQ(design.board->width, 6);
+  EXPECT_EQ(design.board->neck, 2.5);
+  ASSERT_EQ(design.controlSurfaces.size(), 2u);
+  // In the order of their numbers; TiefeEnde defaults to TiefeAnfang.
+  const ControlSurface& first = design.controlSurfaces[0];
+  EXPECT_EQ(first.number, 1);
+  EXPECT_EQ(first.depthTo, 30);
+  EXPECT_EQ(first.gap, 1);
+  EXPECT_EQ(first.falseSpar, 0);
+  EXPECT_EQ(first.leadingEdge, 0);
+  const ControlSurface& second = design.controlSurfaces[1];
+  EXPECT_EQ(second.from, 300);
+  EXPECT_EQ(second.to, 600);
+  EXPECT_EQ(second.depthFrom, 50);
+  EXPECT_EQ(second.depthTo, 40);
+  EXPECT_EQ(second.falseSpar, 3);
+  EXPECT_EQ(second.leadingEdge, 4);
+  const std::string text = RibSetText(design);
+  EXPECT_NE(text.find("[Helling]\r\nSeite=unten\r\nAbstand=3\r\nPositionen=10 90\r\nBreite=6\r\n"
+                      "Hals=2.5\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[Ruder2]\r\nVon=300\r\nBis=600\r\nTiefeAnfang=50\r\nTiefeEnde=40\r\n"
+                      "Spalt=1\r\nHilfsholm=3\r\nRuderleiste=4\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(RibSetText(ParseRibSet(text, "s.vrs")), text);
+  // Missing: no tabs, no split, and nothing written.
+  const RibSetDesign plain = ParseRibSet(With("Rippen=2"), "s.vrs");
+  EXPECT_FALSE(plain.board);
+  EXPECT_TRUE(plain.controlSurfaces.empty());
+  EXPECT_EQ(RibSetText(plain).find("Helling"), std::string::npos);
+  EXPECT_EQ(RibSetText(plain).find("Ruder"), std::string::npos);
+  std::vector<std::string> warnings;
+  ParseRibSet(With("Rippen=2\n[Helling]\nSeite=oben\n[Ruder1]\nVon=0\nBis=600\nTiefeAnfang=30"),
+              "s.vrs", &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST(RibSetFile, BuildingBoardAndControlSurfacesRefusedNamingKeyAndRib) {
+  const std::string surface = "[Ruder1]\nVon=100\nBis=300\nTiefeAnfang=40\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"side", With("Rippen=2\n[Helling]\nSeite=links"),
+       "s.vrs: [Helling] Seite: „links“ ist weder „oben“ noch „unten“."},
+      {"no clearance", With("Rippen=2\n[Helling]\nAbstand=0"),
+       "s.vrs: [Helling] Abstand muss größer als 0 sein (steht: 0)."},
+      {"position beyond the chord", With("Rippen=2\n[Helling]\nPositionen=10 101"),
+       "s.vrs: [Helling] Positionen muss zwischen 0 und 100 liegen (steht: 101)."},
+      {"neck as wide as the tab", With("Rippen=2\n[Helling]\nBreite=4\nHals=4"),
+       "s.vrs: [Helling] Hals muss schmaler als die Breite 4 sein (steht: 4)."},
+      {"neck longer than the clearance", With("Rippen=2\n[Helling]\nAbstand=1,5\nHals=2"),
+       "s.vrs: [Helling] Abstand muss mit Hals größer als 1,5 mm sein (steht: 1,5)."},
+      {"no depth", With("Rippen=2\n[Ruder1]\nVon=0\nBis=600"),
+       "s.vrs: [Ruder1] TiefeAnfang fehlt."},
+      {"beyond the span", With("Rippen=2\n[Ruder1]\nVon=0\nBis=700\nTiefeAnfang=40"),
+       "s.vrs: [Ruder1] Bis muss zwischen 0 und 600 liegen (steht: 700)."},
+      {"ends ahead of its start", With("Rippen=2\n[Ruder1]\nVon=300\nBis=200\nTiefeAnfang=40"),
+       "s.vrs: [Ruder1] Bis muss hinter Von 300 liegen (steht: 200)."},
+      {"two sharing rib 2 at 200 mm",
+       With("Rippen=4\n" + surface + "[Ruder2]\nVon=200\nBis=600\nTiefeAnfang=40"),
+       "s.vrs: Rippe 2: [Ruder1] und [Ruder2] überschneiden sich."},
+      {"overlapping between ribs",
+       With("Rippen=2\n" + surface + "[Ruder2]\nVon=250\nBis=500\nTiefeAnfang=40"),
+       "s.vrs: [Ruder1] und [Ruder2] überschneiden sich."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW_MSG(ParseRibSet(c.text, "s.vrs"), RibSetError, c.message);
+  }
+  // Touching at a station no rib stands on: one surface ends, the next begins.
+  EXPECT_NO_THROW(ParseRibSet(
+      With("Rippen=2\n" + surface + "[Ruder2]\nVon=300\nBis=600\nTiefeAnfang=40"), "s.vrs"));
+}
+
+TEST(RibSetFile, MistypedBoardAndControlSurfaceNamesAreNamed) {
+  std::vector<std::string> warnings;
+  const RibSetDesign design =
+      ParseRibSet(With("Rippen=2\n[Heling]\nBreite=4\n[Helling]\nPosition=20\n[Ruder 1]\nVon=0\n"
+                       "[Ruder2]\nVon=0\nBis=600\nTiefeAnfang=30\nRuderleist=3"),
+                  "s.vrs", &warnings);
+  ASSERT_TRUE(design.board);
+  EXPECT_EQ(design.board->positions, (std::vector<double>{10, 90}));
+  ASSERT_EQ(design.controlSurfaces.size(), 1u);
+  EXPECT_EQ(design.controlSurfaces[0].number, 2);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "s.vrs: Unbekannter Abschnitt „Heling“ – gemeint: „Helling“?",
+                "s.vrs: [Helling] Unbekannter Schlüssel „Position“ – gemeint: „Positionen“?",
+                "s.vrs: [Ruder 1] ist kein Ruder: Ruder heißen [Ruder1], [Ruder2] … (ohne "
+                "Leerzeichen, ab 1); der Abschnitt wird übergangen.",
+                "s.vrs: [Ruder2] Unbekannter Schlüssel „Ruderleist“ – gemeint: „Ruderleiste“?",
+            }));
 }

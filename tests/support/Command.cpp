@@ -20,10 +20,24 @@ CommandResult RunCommand(const std::string& Command) {
   return result;
 }
 
+namespace {
+
+std::string Headless(const std::string& Program, const std::string& Option,
+                     const std::string& Output, const std::string& Input) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + Program + "' " + Option + " '" +
+         Output + "' '" + Input + "'";
+}
+
+} // namespace
+
 std::string HeadlessExportCommand(const std::string& Program, const std::string& Output,
                                   const std::string& Input) {
-  return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + Program + "' --export '" +
-         Output + "' '" + Input + "'";
+  return Headless(Program, "--export", Output, Input);
+}
+
+std::string HeadlessPlanCommand(const std::string& Program, const std::string& Output,
+                                const std::string& Input) {
+  return Headless(Program, "--plan", Output, Input);
 }
 
 } // namespace velkori::test

@@ -18,4 +18,8 @@ CommandResult RunCommand(const std::string& Command);
 std::string HeadlessExportCommand(const std::string& Program, const std::string& Output,
                                   const std::string& Input);
 
+// The same for `Program --plan Output Input`.
+std::string HeadlessPlanCommand(const std::string& Program, const std::string& Output,
+                                const std::string& Input);
+
 } // namespace velkori::test

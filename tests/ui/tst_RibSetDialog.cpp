@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,11 +41,19 @@ std::vector<std::pair<std::string, std::string>> TwoProfilesForRibSets() {
   return profiles;
 }
 
-// Types a name into Qt's file dialog and confirms it, as a user does.
+// Types a name into Qt's file dialog and confirms it, as a user does. Once
+// the dialog has read its folder it selects the proposed file and puts its
+// name back into the field: on a loaded machine that comes after the typing,
+// so the test waits for the folder first, as a user sees the list fill.
 std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
   return [name](QFileDialog* dialog) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(edit != nullptr);
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(files != nullptr);
+    // An empty folder never fills: then the name is typed after the wait.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return files->rowCount(files->index(dialog->directory().absolutePath())) > 0; }));
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   };
@@ -57,7 +67,10 @@ std::string ReadBack(const std::string& path) {
   return read.exitCode == 0 ? read.output : "FAILED " + read.output;
 }
 
-// Runs check on the dialog that action opens modally, then closes it.
+// Runs check on the dialog that action opens modally, then closes it. The
+// watcher leaves it to the test: under load its timer can come round while
+// this dialog is the modal one, and closing it there would ask a question
+// the busy watcher cannot answer.
 void WithModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& action,
                            const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
@@ -65,7 +78,7 @@ void WithModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& 
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
-      watcher.Keep(dialog); // the dialog under test, not a stray one to close
+      watcher.Keep(dialog);
       check(*dialog);
       dialog->reject();
     }
@@ -389,7 +402,8 @@ void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut() {
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/unbenannt.vrs")));
 }
 
-// Opens the window's rib-set dialog, runs check on it and leaves it by Escape.
+// Opens the window's rib-set dialog, runs check on it and leaves it by
+// Escape; the watcher leaves the dialog itself to the test (as above).
 void WithRibSetDialogLeftByEscape(TFormFixture& fixture,
                                   const std::function<void(TRibSetDialog&)>& check) {
   bool seen = false;
@@ -397,7 +411,6 @@ void WithRibSetDialogLeftByEscape(TFormFixture& fixture,
     auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr) {
       seen = true;
-      // Saving spins the event loop while this dialog is the modal one.
       fixture.Watcher.Keep(dialog);
       check(*dialog);
       QTest::keyClick(dialog, Qt::Key_Escape);
@@ -457,7 +470,7 @@ void TestRibSetDialog::aSetSavedIntoAnotherFolderStillFindsItsProfiles() {
   fixture.Watcher.OnFileDialog =
       TypeFileName(QString::fromStdString(fixture.Folder().File("sets/neu.vrs")));
   QTest::mouseClick(dialog.SaveAsButton, Qt::LeftButton);
-  QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  QVERIFY2(fixture.Watcher.Boxes.isEmpty(), qPrintable(fixture.Watcher.Texts().join('\n')));
   const std::string saved = fixture.Folder().Read("sets/neu.vrs");
   const std::string profileLine = "Wurzelprofil=" + fixture.Folder().File("work/r.dat") + "\r\n";
   QVERIFY2(saved.find(profileLine) != std::string::npos, saved.c_str());

@@ -244,16 +244,20 @@ void TestRibSetValues::unknownKeysOfTheFileAreNamed() {
 
 VELKORI_FORM_TEST_MAIN(TestRibSetValues)
 
-// Planked stretches, cap strips, Anzahl and Mindestdicke have no field yet:
-// a file opened and saved keeps them.
+// Keys the dialog has no field for yet (planked stretches, cap strips, Anzahl,
+// Mindestdicke, the planform, tabs, control surfaces, the plan's): a file
+// opened and saved keeps them.
 void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
   TFormFixture fixture(OneProfile());
   const std::string text = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=200\r\n"
                            "Randtiefe=150\r\nSpannweite=600\r\nRippen=3\r\n"
                            "BeplankungOben=1.5\r\nBeplanktOben=0-Holm1 85-100\r\n"
                            "BeplanktUnten=0-30\r\nAufleimerOben=2\r\nAufleimerUnten=1\r\n"
-                           "Anzahl=2\r\n[Holm1]\r\nSeite=oben\r\nBreite=3\r\nTiefe=3\r\n"
-                           "AbstandWurzel=50\r\n[Endleiste]\r\nMindestdicke=0.8\r\n";
+                           "Anzahl=2\r\nGrundriss=elliptisch\r\nGeradeLinie=30\r\n"
+                           "Rippendicke=3\r\n[Holm1]\r\nSeite=oben\r\nBreite=3\r\nTiefe=3\r\n"
+                           "AbstandWurzel=50\r\n[Endleiste]\r\nMindestdicke=0.8\r\n"
+                           "[Helling]\r\nAbstand=4\r\n[Ruder1]\r\nVon=300\r\nBis=600\r\n"
+                           "TiefeAnfang=40\r\n[Bauplan]\r\nHaelfte=links\r\n";
   const std::string path = fixture.Folder().Write("work/dbox.vrs", text);
   TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
   dialog.OpenFile(path);
@@ -261,7 +265,9 @@ void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
   const std::string saved = fixture.Folder().Read("work/wieder.vrs");
   for (const char* line :
        {"BeplanktOben=0-Holm1 85-100\r\n", "BeplanktUnten=0-30\r\n", "AufleimerOben=2\r\n",
-        "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n"})
+        "AufleimerUnten=1\r\n", "Anzahl=2\r\n", "Mindestdicke=0.8\r\n", "Grundriss=elliptisch\r\n",
+        "GeradeLinie=30\r\n", "Rippendicke=3\r\n", "[Helling]\r\n", "Abstand=4\r\n", "[Ruder1]\r\n",
+        "TiefeAnfang=40\r\n", "Haelfte=links\r\n"})
     QVERIFY2(saved.find(line) != std::string::npos, line);
 }
 

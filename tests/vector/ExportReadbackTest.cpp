@@ -1,5 +1,6 @@
 // velkori --export run as a user runs it, without a display; the files read
 // back by real readers and checked against the ribs built in this process.
+#include "VectorReadback.h"
 #include "ribset/RibSet.h"
 #include "support/Command.h"
 #include "support/ContourMismatch.h"
@@ -34,17 +35,8 @@ const char* const kSet = "[Rippensatz]\r\n"
                          "[Holm2]\r\nSeite=unten\r\nBreite=4\r\nTiefe=3\r\nAbstandWurzel=60\r\n"
                          "[Nasenleiste]\r\nBreite=4\r\n[Endleiste]\r\nBreite=8\r\n";
 
-struct Item {
-  std::string kind, layer;
-  bool closed = false;
-  geo::Path points;
-  std::string text;
-};
-
-struct Readback {
-  std::string header;
-  std::vector<Item> items;
-};
+using Item = test::VectorItem;
+using Readback = test::VectorReadback;
 
 // The program with no display at all: the export must not need one.
 int Export(const std::string& output, const std::string& input, std::string& errors) {
@@ -60,39 +52,7 @@ int Export(const std::string& output, const std::string& input, std::string& err
 }
 
 Readback Read(const std::string& path) {
-  const velkori::test::CommandResult read = velkori::test::RunCommand(
-      "/usr/bin/python3 '" + std::string(VELKORI_READ_VECTOR_SCRIPT) + "' '" + path + "'");
-  EXPECT_EQ(read.exitCode, 0) << "the reader failed on " << path;
-  std::istringstream lines(read.output);
-  lines.imbue(std::locale::classic());
-  Readback back;
-  std::getline(lines, back.header);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    fields.imbue(std::locale::classic());
-    Item item;
-    fields >> item.kind >> item.layer;
-    if (item.kind == "POLY") {
-      int closed = 0;
-      std::size_t count = 0;
-      fields >> closed >> count;
-      item.closed = closed != 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        geo::Point p;
-        fields >> p.x >> p.y;
-        item.points.push_back(p);
-      }
-    } else if (item.kind == "TEXT") {
-      geo::Point at;
-      double height = 0;
-      fields >> at.x >> at.y >> height;
-      std::getline(fields >> std::ws, item.text);
-    } else if (item.kind == "LABEL" || item.kind == "LAYER") {
-      std::getline(fields >> std::ws, item.text);
-    }
-    back.items.push_back(item);
-  }
-  return back;
+  return test::ReadVector(VELKORI_READ_VECTOR_SCRIPT, path);
 }
 
 std::vector<const Item*> OnLayer(const Readback& back, const std::string& kind,

@@ -174,6 +174,36 @@ TEST_F(LaserExport, EveryRibNestedAsManyTimesAsTheSetAsks) {
   EXPECT_EQ(Figure(check.output, "LABELS"), 12) << check.output;
 }
 
+// Tabs are part of each rib's cut; an aileron's rear parts are parts of
+// their own ("Rippe 4 R"), nested, kerfed and labelled as the ribs are.
+TEST_F(LaserExport, TabsAndControlSurfacePartsNestedAsPartsOfTheirOwn) {
+  const std::string set =
+      dir.Write("ruder.vrs",
+                "[Rippensatz]\r\nRippen=6\r\nAnzahl=2\r\n" + kPanel.substr(kPanel.find('\n') + 1) +
+                    "[Helling]\r\nPositionen=15 60 90\r\nHals=2\r\n"
+                    "[Ruder1]\r\nVon=500\r\nBis=900\r\nTiefeAnfang=50\r\nTiefeEnde=35\r\n"
+                    "Hilfsholm=3\r\nRuderleiste=3\r\n"
+                    "[Erleichterung]\r\nAnzahl=2\r\nSteg=3\r\n"
+                    "[Laser]\r\nSchnittbreite=0,2\r\nTafelbreite=600\r\n"
+                    "Tafelhoehe=150\r\nAbstand=2\r\n");
+  for (const char* type : {"dxf", "svg"}) {
+    SCOPED_TRACE(type);
+    const std::string stem = dir.File(std::string("ruder-") + type);
+    const Result result = Export(stem + "." + type, set);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const int sheets = int(Figure(result.output, "velkori:"));
+    ASSERT_GE(sheets, 1) << result.output;
+    std::string files;
+    for (int i = 1; i <= sheets; ++i)
+      files += " '" + stem + "-" + std::to_string(i) + "." + type + "'";
+    // Stations 0, 180, ... 900: ribs 4 to 6 lie within 500-900.
+    const Result check = Check("nest 6x2/4-6 2 3 0.2" + files);
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_EQ(Figure(check.output, "PARTS"), 18) << check.output;
+    EXPECT_EQ(Figure(check.output, "LABELS"), 18) << check.output;
+  }
+}
+
 TEST_F(LaserExport, BadLaserKeysWriteNothingAndSayWhyInGerman) {
   struct Case {
     const char* name;

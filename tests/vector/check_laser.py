@@ -10,7 +10,9 @@
       rings inside them as holes) no closer than GAP to each other, inside
       the sheet ("Tafel") less GAP, holes at least WEB + KERF from any other
       ring of their part, every rib 1..RIBS on exactly one sheet once.
-      RIBS written NxC: N ribs of C pieces each, every rib C times.
+      RIBS written NxC: N ribs of C pieces each, every rib C times;
+      NxC/A-B: ribs A to B also cut in two at a control surface's hinge,
+      their rear parts labelled "Rippe K R", as many times.
       Labels are measured as written: every stroke of a label on
       "Beschriftung" inside one part, its drawn edges at least 0.5 mm from
       the part's edge (the kerf path less KERF/2), its words beside it (the
@@ -121,8 +123,11 @@ def parts_of(rings):
 
 
 def rib_number(text):
-    match = re.match(r"(?:Rippe )?(\d+)", text)
-    return int(match.group(1)) if match else None
+    """7 for "Rippe 7 · ..." or "7", "7 R" for a control surface's part."""
+    match = re.match(r"(?:Rippe )?(\d+)( R\b)?", text)
+    if not match:
+        return None
+    return f"{match.group(1)} R" if match.group(2) else int(match.group(1))
 
 
 def dxf_sheet(path):
@@ -250,15 +255,16 @@ def check_sheet(path, gap, web, kerf, seen, least):
     return len(parts)
 
 
-def check_nest(ribs, gap, web, kerf, paths, copies=1):
+def check_nest(ribs, gap, web, kerf, paths, copies=1, split=range(0)):
     seen, parts = [], 0
     least = {"gap": 1e9, "web": 1e9, "label": 1e9, "lines": 0}
     for path in paths:
         parts += check_sheet(path, gap, web, kerf, seen, least)
-    if parts != ribs * copies:
-        fail(f"{parts} parts for {ribs} ribs of {copies}")
-    if sorted(seen) != sorted(list(range(1, ribs + 1)) * copies):
-        fail(f"labels of ribs {sorted(seen)}")
+    if parts != (ribs + len(split)) * copies:
+        fail(f"{parts} parts for {ribs} ribs of {copies}, {len(split)} of them split")
+    expected = (list(range(1, ribs + 1)) + [f"{k} R" for k in split]) * copies
+    if sorted(seen, key=str) != sorted(expected, key=str):
+        fail(f"labels of ribs {sorted(seen, key=str)}")
     print(f"SHEETS {len(paths)} PARTS {parts} LEAST_GAP {least['gap']:.4f} "
           f"LEAST_WEB {least['web']:.4f} LEAST_LABEL_CLEARANCE {least['label']:.4f} "
           f"LABELS {len(seen)} LINES {least['lines']}")
@@ -268,7 +274,10 @@ if __name__ == "__main__":
     if sys.argv[1] == "kerf":
         check_kerf(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
-        ribs, _, copies = sys.argv[2].partition("x")
+        spec, _, split = sys.argv[2].partition("/")
+        ribs, _, copies = spec.partition("x")
+        first, _, last = split.partition("-")
         check_nest(int(ribs), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5]),
-                   sys.argv[6:], int(copies or 1))
+                   sys.argv[6:], int(copies or 1),
+                   range(int(first), int(last) + 1) if split else range(0))
     sys.exit(1 if failures else 0)
