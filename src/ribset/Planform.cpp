@@ -23,31 +23,6 @@ PlanformKind ParseKind(const Reader& in, const std::string& section) {
                     "“ ist weder „trapez“ noch „elliptisch“ noch „tabelle“.");
 }
 
-// "0:200 150:195,5": station:value pairs.
-std::vector<StationValue> ParsePairs(const Reader& in, const std::string& section,
-                                     const std::string& key, const std::string& text) {
-  std::vector<StationValue> pairs;
-  for (const std::string& item : ListItems(text)) {
-    const std::size_t colon = item.find(':');
-    if (colon == std::string::npos || item.find(':', colon + 1) != std::string::npos)
-      throw RibSetError(in.Where(section, key) + ": „" + item +
-                        "“ ist kein Paar Station:Wert (etwa 150:195).");
-    pairs.push_back({in.ToNumber(section, key, item.substr(0, colon)),
-                     in.ToNumber(section, key, item.substr(colon + 1))});
-  }
-  if (pairs.size() < 2)
-    throw RibSetError(in.Where(section, key) +
-                      " braucht mindestens zwei Paare, an der Wurzel und am Rand.");
-  return pairs;
-}
-
-std::string PairsText(const std::vector<StationValue>& pairs) {
-  std::string text;
-  for (const StationValue& p : pairs)
-    text += (text.empty() ? "" : " ") + FileNumber(p.station) + ":" + FileNumber(p.value);
-  return text;
-}
-
 // Stations from 0 to the span, rising; values within low..high.
 void CheckTable(const std::vector<StationValue>& table, double span, double low, double high,
                 const std::string& where) {
@@ -91,14 +66,38 @@ double EllipseReach(const PanelEnds& ends) {
 
 } // namespace
 
+std::vector<StationValue> ParseStationValues(const Reader& in, const std::string& section,
+                                             const std::string& key, const std::string& text) {
+  std::vector<StationValue> pairs;
+  for (const std::string& item : ListItems(text)) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos || item.find(':', colon + 1) != std::string::npos)
+      throw RibSetError(in.Where(section, key) + ": „" + item +
+                        "“ ist kein Paar Station:Wert (etwa 150:195).");
+    pairs.push_back({in.ToNumber(section, key, item.substr(0, colon)),
+                     in.ToNumber(section, key, item.substr(colon + 1))});
+  }
+  if (pairs.size() < 2)
+    throw RibSetError(in.Where(section, key) +
+                      " braucht mindestens zwei Paare, an der Wurzel und am Rand.");
+  return pairs;
+}
+
+std::string StationValuesText(const std::vector<StationValue>& pairs) {
+  std::string text;
+  for (const StationValue& p : pairs)
+    text += (text.empty() ? "" : " ") + FileNumber(p.station) + ":" + FileNumber(p.value);
+  return text;
+}
+
 Planform ReadPlanform(const Reader& in, const std::string& section) {
   Planform planform;
   planform.kind = ParseKind(in, section);
   planform.straightLine = in.Number(section, "GeradeLinie", planform.straightLine);
   if (const auto chords = in.Text(section, "Tiefen"))
-    planform.chords = ParsePairs(in, section, "Tiefen", *chords);
+    planform.chords = ParseStationValues(in, section, "Tiefen", *chords);
   if (const auto nose = in.Text(section, "Nasenlinie"))
-    planform.leadingEdge = ParsePairs(in, section, "Nasenlinie", *nose);
+    planform.leadingEdge = ParseStationValues(in, section, "Nasenlinie", *nose);
   const bool table = planform.kind == PlanformKind::Tabelle;
   if (table && planform.chords.empty())
     throw RibSetError(in.Where(section, "Tiefen") + " fehlt zum Grundriss „tabelle“.");
@@ -144,9 +143,10 @@ std::vector<std::string> PlanformLines(const Planform& planform) {
   case PlanformKind::Elliptisch:
     return {"Grundriss=elliptisch", "GeradeLinie=" + FileNumber(planform.straightLine)};
   case PlanformKind::Tabelle: {
-    std::vector<std::string> lines{"Grundriss=tabelle", "Tiefen=" + PairsText(planform.chords)};
+    std::vector<std::string> lines{"Grundriss=tabelle",
+                                   "Tiefen=" + StationValuesText(planform.chords)};
     if (!planform.leadingEdge.empty())
-      lines.push_back("Nasenlinie=" + PairsText(planform.leadingEdge));
+      lines.push_back("Nasenlinie=" + StationValuesText(planform.leadingEdge));
     return lines;
   }
   }

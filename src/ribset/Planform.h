@@ -25,6 +25,13 @@ struct Planform {
   std::vector<StationValue> leadingEdge; // Nasenlinie; empty: straight from root to tip
 };
 
+// "0:200 150:195,5": the station:value pairs of key in section (Tiefen,
+// Nasenlinie), at least two. Raises RibSetError naming the key.
+std::vector<StationValue> ParseStationValues(const Reader& in, const std::string& section,
+                                             const std::string& key, const std::string& text);
+// As the file writes them.
+std::string StationValuesText(const std::vector<StationValue>& pairs);
+
 // The planform keys of section. Raises RibSetError.
 Planform ReadPlanform(const Reader& in, const std::string& section);
 

@@ -73,6 +73,21 @@ RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
   return set;
 }
 
+Rib BuildOneRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
+                double station, const std::string& ribSetPath, std::vector<std::string>& notes) {
+  Rib rib = BuildRib(design, root, tip, number, station, ribSetPath);
+  const HoleSettings& holes = design.laser.holes;
+  const int made = CutLighteningHoles(rib, design, holes);
+  if (made < holes.count)
+    notes.push_back(FewerHolesNote(rib, made, holes.count));
+  // The board lies under every rib of the set: their outlines place it,
+  // holes or not.
+  if (design.board)
+    AddTabs(rib, *design.board, BoardLevel(BuildRibs(design, root, tip, ribSetPath), *design.board),
+            design.spars, notes, ribSetPath);
+  return rib;
+}
+
 RibSet LoadRibSet(const std::string& ribSetPath) {
   return BuildRibSet(ReadRibSetFile(ribSetPath), ribSetPath);
 }

@@ -46,6 +46,12 @@ std::vector<std::string> ProfileWarnings(const RibSetDesign& design, const SetPr
 // Everything from design (already checked); nothing is written.
 RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath);
 
+// Rib number at station as BuildRibSet makes it (checked design, sections
+// from LoadSections): its lightening holes and, with [Helling], its tabs on
+// the whole set's board. notes gets that rib's lines of set.notes.
+Rib BuildOneRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
+                double station, const std::string& ribSetPath, std::vector<std::string>& notes);
+
 // Reads the file and builds its ribs.
 RibSet LoadRibSet(const std::string& ribSetPath);
 

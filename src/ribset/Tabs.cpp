@@ -227,4 +227,9 @@ void AddTabs(std::vector<Rib>& ribs, const BuildingBoard& board, const std::vect
     AddTabsTo(rib, board, level, spars, notes, fileName);
 }
 
+void AddTabs(Rib& rib, const BuildingBoard& board, double level, const std::vector<Spar>& spars,
+             std::vector<std::string>& notes, const std::string& fileName) {
+  AddTabsTo(rib, board, level, spars, notes, fileName);
+}
+
 } // namespace velkori::ribset

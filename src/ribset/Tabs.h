@@ -36,5 +36,8 @@ double TabPercent(const Rib& rib, double centre);
 // is too thin over it.
 void AddTabs(std::vector<Rib>& ribs, const BuildingBoard& board, const std::vector<Spar>& spars,
              std::vector<std::string>& notes, const std::string& fileName);
+// The same for one rib, on the board at level (BoardLevel of the whole set).
+void AddTabs(Rib& rib, const BuildingBoard& board, double level, const std::vector<Spar>& spars,
+             std::vector<std::string>& notes, const std::string& fileName);
 
 } // namespace velkori::ribset

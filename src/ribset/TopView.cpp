@@ -43,6 +43,36 @@ void AddTabsAndHinges(TopView& view, const RibSetDesign& design) {
                            {surface.to, HingeAt(surface, design, surface.to)}});
 }
 
+// Where a stretch's end lies at station s: a percentage follows the edges,
+// a spar its straight line (its front wall as a start, its rear wall as an
+// end).
+double EndAt(const StretchEnd& end, bool start, const RibSetDesign& design, double s) {
+  const PanelEnds ends = EndsOf(design);
+  const Spar* spar = SparNamed(design.spars, end.spar);
+  if (spar == nullptr)
+    return LeadingEdgeAt(design.planform, ends, s) +
+           end.percent / 100 * ChordAt(design.planform, ends, s);
+  const double t = design.span > 0 ? s / design.span : 0;
+  const double front = spar->atRoot + t * (design.sweep + spar->atTip - spar->atRoot);
+  return start ? front : front + spar->width;
+}
+
+geo::Paths PlankedAreas(const Stretches& stretches, const RibSetDesign& design) {
+  geo::Paths areas;
+  if (!stretches)
+    return areas;
+  const std::vector<double> at = EdgeStations(design);
+  for (const Stretch& stretch : *stretches) {
+    geo::Path area;
+    for (double s : at)
+      area.push_back({s, EndAt(stretch.from, true, design, s)});
+    for (auto s = at.rbegin(); s != at.rend(); ++s)
+      area.push_back({*s, EndAt(stretch.to, false, design, *s)});
+    areas.push_back(area);
+  }
+  return areas;
+}
+
 } // namespace
 
 TopView TopViewOf(const RibSetDesign& design) {
@@ -60,6 +90,8 @@ TopView TopViewOf(const RibSetDesign& design) {
   for (const Spar& spar : design.spars)
     view.spars.push_back({{0, spar.atRoot}, {design.span, design.sweep + spar.atTip}});
   AddTabsAndHinges(view, design);
+  view.plankedTop = PlankedAreas(design.plankedTop, design);
+  view.plankedBottom = PlankedAreas(design.plankedBottom, design);
   return view;
 }
 

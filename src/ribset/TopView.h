@@ -2,7 +2,7 @@
 // The panel seen from above, in mm: x along the span from the root, y along
 // the chord, 0 at the root's leading edge and growing toward the trailing
 // edge. What the dialog draws: edges, rib lines, spars, the building tabs'
-// positions and the control surfaces' hinge lines.
+// positions, the control surfaces' hinge lines and the planked stretches.
 #include "geometry/Geometry.h"
 #include "ribset/RibSetFile.h"
 
@@ -15,6 +15,10 @@ struct TopView {
   geo::Paths spars;       // each spar's front wall, root to tip
   geo::Paths tabs;        // each [Helling] position along the span, root to tip
   geo::Paths hinges;      // each control surface's hinge, Von to Bis
+  // Each planked stretch (BeplanktOben/Unten) as a closed area; none for a
+  // side planked over the whole chord.
+  geo::Paths plankedTop;
+  geo::Paths plankedBottom;
 };
 
 TopView TopViewOf(const RibSetDesign& design);

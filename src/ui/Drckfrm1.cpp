@@ -20,6 +20,7 @@
 #include "ui/FormFont.h"
 #include "ui/ListBox.h"
 #include "ui/PaintBox.h"
+#include "ui/PlanButton.h"
 #include "ui/RibSetDialog.h"
 #include "ui/SaveName.h"
 #include "ui/Settings.h"
@@ -299,6 +300,12 @@ TRibSetDialog& TDruckForm1::RibSetDialog(const TRibSetProposal& proposal) {
     ribSetDialog_->SetPrintTarget(
         [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
                const std::string& Name) { PrintRibSet(Parent, Set, Folder, Name); });
+    ribSetDialog_->PlanButton->SetTarget(
+        {[this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+                const std::string& Title) { PrintPlan(Parent, Set, Folder, Title); },
+         [this](QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Title) {
+           PreviewPlan(Parent, Set, Title);
+         }});
   }
   return *ribSetDialog_;
 }

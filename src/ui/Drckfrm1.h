@@ -3,10 +3,12 @@
 // title options, and the commands print, export, info and quit.
 #include "profile/Profil.h"
 #include "profile/StartPath.h"
+#include "ui/PrintPreview.h"
 #include "ui/WindowBorder.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@ class TRibSetDialog;
 struct TRibSetProposal;
 struct TCatalogue;
 struct TPrintRequest;
+struct TPrintJobOptions;
 
 namespace velkori::ribset {
 struct RibSet;
@@ -157,6 +160,14 @@ private:
   // The rib-set dialog's "Drucken": to the printer chosen in ComboBox1 (Drckfrm1Print.cpp).
   void PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
                    const std::string& Name);
+  // Its "Bauplan...": printed on the same printer, or its preview (Drckfrm1Print.cpp).
+  void PrintPlan(QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Folder,
+                 const std::string& Title);
+  void PreviewPlan(QWidget* Parent, const velkori::ribset::RibSet& Set, const std::string& Title);
+  velkori::TPreviewTarget PreviewTarget() const;
+  // Runs Job on the chosen printer, asking a PDF file's name (Name proposed) first.
+  void PrintForRibSet(QWidget* Parent, const std::string& Folder, const std::string& Name,
+                      const std::function<void(const TPrintJobOptions&)>& Job);
 
   TProfil& profil_; // the current profile: the selected entry's, once loaded
   // The system's printers followed by the PDF file, as ComboBox1 lists them.

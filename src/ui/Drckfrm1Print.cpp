@@ -6,8 +6,10 @@
 #include "ui/Drckfrm1.h"
 #include "ui/PageTexts.h"
 #include "ui/PdfFileDialog.h"
+#include "ui/PlanPreview.h"
 #include "ui/PrintPreview.h"
 #include "ui/PrintProgress.h"
+#include "vector/PlanExport.h"
 #include "vector/RibPages.h"
 
 #include <QComboBox>
@@ -51,23 +53,49 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
   TPrintRequest request = ReadPrintRequest();
   request.Job.Texts = velkori::GermanPageTexts();
   const TRibPrint rib = CheckedRibPrint(request);
+  velkori::ShowPrintPreview(this, profil_, rib, PreviewTarget());
+}
+
+void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                              const std::string& Folder, const std::string& Name) {
+  PrintForRibSet(Parent, Folder, Name, [&](const TPrintJobOptions& options) {
+    velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+  });
+}
+
+void TDruckForm1::PrintPlan(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                            const std::string& Folder, const std::string& Title) {
+  // A PDF file is proposed as the set's name with "-bauplan", apart from the ribs'.
+  const std::string stem = Title.substr(0, Title.rfind('.'));
+  PrintForRibSet(Parent, Folder, stem + "-bauplan", [&](const TPrintJobOptions& options) {
+    velkori::vec::PrintPlan(printer_, Set, Title, options);
+  });
+}
+
+void TDruckForm1::PreviewPlan(QWidget* Parent, const velkori::ribset::RibSet& Set,
+                              const std::string& Title) {
+  velkori::ShowPlanPreview(Parent, Set, Title, PreviewTarget());
+}
+
+velkori::TPreviewTarget TDruckForm1::PreviewTarget() const {
   velkori::TPreviewTarget target;
   target.PdfFile = PdfFileChosen();
   if (!target.PdfFile && ComboBox1->currentIndex() >= 0) {
     target.Queue = ComboBox1->currentText();
   }
-  velkori::ShowPrintPreview(this, profil_, rib, target);
+  return target;
 }
 
-void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
-                              const std::string& Folder, const std::string& Name) {
+void TDruckForm1::PrintForRibSet(QWidget* Parent, const std::string& Folder,
+                                 const std::string& Name,
+                                 const std::function<void(const TPrintJobOptions&)>& Job) {
   TPrintJobOptions options;
   options.Texts = velkori::GermanPageTexts();
   velkori::TPrintProgress progress(Parent);
   progress.Attach(options);
   const auto print = [&] {
     printer_.SetPrinterIndex(ComboBox1->currentIndex());
-    velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+    Job(options);
   };
   if (!PdfFileChosen()) {
     print();

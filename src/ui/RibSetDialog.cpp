@@ -4,15 +4,19 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "platform/PdfWithoutDisplay.h"
-#include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/RibSetError.h"
 #include "ribset/TopView.h"
+#include "ui/BoardGroup.h"
+#include "ui/ControlSurfaceGroup.h"
 #include "ui/ErrorBox.h"
 #include "ui/ExactNumberBox.h"
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
+#include "ui/PlanButton.h"
+#include "ui/PlanformGroup.h"
+#include "ui/PlankingGroup.h"
 #include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
@@ -38,6 +42,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -142,8 +147,15 @@ void TRibSetDialog::CreateControls() {
   left->addWidget(CreateSparGroup(), 1);
   auto* right = new QVBoxLayout;
   right->addWidget(CreatePreview(), 1);
-  Laser = new TLaserGroup;
-  right->addWidget(Laser);
+  // What a built-up wing adds and the laser's settings, one tab each: the
+  // dialog stays on a 768 px screen.
+  auto* details = Named(new QTabWidget, "DetailTabs");
+  details->addTab(Laser = new TLaserGroup, QStringLiteral("Laser"));
+  details->addTab(Planking = new TPlankingGroup, QStringLiteral("Beplankung"));
+  details->addTab(Board = new TBoardGroup, QStringLiteral("Helling"));
+  details->addTab(ControlSurfaces = new TControlSurfaceGroup, QStringLiteral("Ruder"));
+  details->addTab(Planform = new TPlanformGroup, QStringLiteral("Grundriss"));
+  right->addWidget(details);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right, 1);
@@ -394,6 +406,8 @@ void TRibSetDialog::CreateActions() {
   // Every letter of "Drucken" already leads another control: reached by Tab.
   PrintButton = button("PrintButton", QStringLiteral("Drucken"));
   PrintButton->setEnabled(false);
+  PlanButton = new TPlanButton(this, [this] { return TPlanSource{Design(), PathForNames()}; });
+  ActionRow->addWidget(PlanButton);
   ActionRow->addStretch(1);
   CloseButton = button("CloseButton", QStringLiteral("Schl&ießen"));
   connect(OpenButton, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenClick(); }); });
@@ -419,6 +433,10 @@ void TRibSetDialog::ConnectPreview() {
   connect(ChosenRib, &QSpinBox::valueChanged, this, update);
   connect(UseStations, &QCheckBox::toggled, this, update);
   Laser->OnChange(update);
+  Planking->OnChange(update);
+  Board->OnChange(update);
+  ControlSurfaces->OnChange(update);
+  Planform->OnChange(update);
 }
 
 void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
@@ -460,17 +478,12 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();
-  design.plankedTop = filled_.plankedTop;
-  design.plankedBottom = filled_.plankedBottom;
-  design.capTop = filled_.capTop;
-  design.capBottom = filled_.capBottom;
-  design.copies = filled_.copies;
-  design.planform = filled_.planform;
-  design.minTailThickness = filled_.minTailThickness;
+  Planking->Fill(design, PathForNames());
+  Board->Fill(design, PathForNames());
+  ControlSurfaces->Fill(design);
+  Planform->Fill(design, PathForNames());
   design.ribThickness = filled_.ribThickness;
   design.planHalf = filled_.planHalf;
-  design.board = filled_.board;
-  design.controlSurfaces = filled_.controlSurfaces;
   return design;
 }
 
@@ -501,6 +514,10 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   NoseStock->setValue(design.noseStock);
   TailStock->setValue(design.tailStock);
   Laser->SetSettings(design.laser);
+  Planking->Show(design);
+  Board->Show(design);
+  ControlSurfaces->Show(design);
+  Planform->Show(design);
   filling_ = false;
 }
 

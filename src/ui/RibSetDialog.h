@@ -21,8 +21,13 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class TBoardGroup;
+class TControlSurfaceGroup;
 class TLaserGroup;
 class TMessageList;
+class TPlanButton;
+class TPlanformGroup;
+class TPlankingGroup;
 class TPanelView;
 class TRibView;
 
@@ -69,7 +74,11 @@ public:
   QPushButton* RemoveSpar;
   QDoubleSpinBox* NoseStock;
   QDoubleSpinBox* TailStock;
-  TLaserGroup* Laser; // [Laser], [Erleichterung] and what the export tells
+  TLaserGroup* Laser;                    // [Laser], [Erleichterung] and what the export tells
+  TPlankingGroup* Planking;              // planked stretches, cap strips, Anzahl
+  TBoardGroup* Board;                    // [Helling]
+  TControlSurfaceGroup* ControlSurfaces; // [RuderN]
+  TPlanformGroup* Planform;              // Grundriss
   QSpinBox* ChosenRib;
   TPanelView* Panel;
   TRibView* RibPicture;
@@ -81,6 +90,7 @@ public:
   QPushButton* SaveAsButton; // always asks a name
   QPushButton* ExportButton;
   QPushButton* PrintButton; // usable once a print target is given
+  TPlanButton* PlanButton;  // the building plan: print, preview, export
   QPushButton* CloseButton;
   // The row of actions; printing and PDF come in beside "Exportieren...".
   QHBoxLayout* ActionRow;
@@ -164,8 +174,8 @@ private:
   std::string filePath_;
   std::string savedText_; // CurrentText() when last opened, saved or proposed
   bool filling_ = false;  // SetDesign in progress: no previews on the way
-  // The set as last filled in: keys without a field here yet (planked
-  // stretches, cap strips, Anzahl, Mindestdicke) go back into a save.
+  // The set as last filled in: keys without a field here yet (Rippendicke,
+  // [Bauplan] Haelfte) go back into a save.
   velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;

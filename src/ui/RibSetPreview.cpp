@@ -4,8 +4,13 @@
 #include "ribset/LighteningHoles.h"
 #include "ribset/RibSet.h"
 #include "ribset/RibSetError.h"
+#include "ribset/Tabs.h"
 #include "ribset/TopView.h"
+#include "ui/BoardGroup.h"
+#include "ui/ControlSurfaceGroup.h"
 #include "ui/LaserGroup.h"
+#include "ui/PlanformGroup.h"
+#include "ui/PlankingGroup.h"
 #include "ui/RibNotes.h"
 #include "ui/RibSetDialog.h"
 #include "ui/RibSetMessages.h"
@@ -19,6 +24,17 @@
 #include <set>
 
 namespace rs = velkori::ribset;
+
+namespace {
+
+// The message is about key itself, not a longer key it begins ("Rippen" is
+// not "Rippenxyz").
+bool StartsWithKey(const std::string& text, const std::string& key) {
+  return text.rfind(key, 0) == 0 &&
+         (text.size() == key.size() || text[key.size()] == ' ' || text[key.size()] == ':');
+}
+
+} // namespace
 
 void TRibSetDialog::UpdatePreview() {
   if (filling_)
@@ -60,8 +76,7 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
     std::optional<velkori::geo::Box> all;
     for (const rs::Rib& rib : built_.ribs) {
       // Each rib with its leading edge at the same place, as drawn.
-      velkori::geo::Box box = velkori::geo::BoundsOf(rib.outline);
-      box.Add(velkori::geo::BoundsOf(rib.lines));
+      const velkori::geo::Box box = TRibView::BoxOf(rib);
       const velkori::geo::Box moved{0, box.minY, box.Width(), box.maxY, false};
       if (all)
         all->Add(moved);
@@ -74,6 +89,10 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
       if (holes < design.laser.holes.count)
         holeNotes_.push_back(rs::FewerHolesNote(rib, holes, design.laser.holes.count));
     }
+    // After the holes, as the export: a tab keeps off them, and the board
+    // lies under every rib that can be built.
+    if (design.board)
+      rs::AddTabs(built_.ribs, *design.board, design.spars, holeNotes_, PathForNames());
   }
   return built_;
 }
@@ -115,6 +134,14 @@ std::string TRibSetDialog::ForTheField(const std::string& error) {
       {"BeplankungOben", PlankTop, "Beplankung oben"},
       {"BeplankungUnten", PlankBottom, "Beplankung unten"},
   };
+  for (const TFieldNames& group :
+       {Planking->Fields(), Board->Fields(), ControlSurfaces->Fields(), Planform->Fields()})
+    for (const TFieldName& field : group)
+      if (StartsWithKey(text, field.where)) {
+        text.replace(0, field.where.size(), field.label);
+        MarkField(field.widget);
+        return text;
+      }
   const std::string section = "[Rippensatz] ";
   const std::size_t at = text.find(section);
   for (const Field& field : fields) {

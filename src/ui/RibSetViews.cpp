@@ -50,6 +50,16 @@ private:
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };
 
+void DrawParts(QPainter& painter, const geo::Polygons& parts, const QColor& colour,
+               const Fit& fit) {
+  painter.setPen(QPen(colour, 2));
+  for (const geo::Polygon& part : parts) {
+    painter.drawPolygon(fit(part.outer));
+    for (const geo::Path& hole : part.holes)
+      painter.drawPolygon(fit(hole));
+  }
+}
+
 } // namespace
 
 TPanelView::TPanelView(QWidget* parent) : QWidget(parent) {
@@ -90,6 +100,25 @@ void TPanelView::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(QPen(QColor(Qt::blue), 1, Qt::DashLine));
   for (const geo::Path& spar : view_->spars)
     painter.drawPolyline(fit(spar));
+  DrawBuildingAids(painter, [&fit](const geo::Path& path) { return fit(path); });
+}
+
+void TPanelView::DrawBuildingAids(QPainter& painter,
+                                  const std::function<QPolygonF(const geo::Path&)>& fit) const {
+  // The planked stretches shaded, the top's over the bottom's: from above
+  // the D-box is the darker band.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(160, 110, 40, 50));
+  for (const geo::Paths* areas : {&view_->plankedBottom, &view_->plankedTop})
+    for (const geo::Path& area : *areas)
+      painter.drawPolygon(fit(area));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0, 140, 0), 1, Qt::DotLine));
+  for (const geo::Path& tab : view_->tabs)
+    painter.drawPolyline(fit(tab));
+  painter.setPen(QPen(QColor(200, 0, 160), 2, Qt::DashDotLine));
+  for (const geo::Path& hinge : view_->hinges)
+    painter.drawPolyline(fit(hinge));
 }
 
 TRibView::TRibView(QWidget* parent) : QWidget(parent) {
@@ -136,7 +165,8 @@ void TRibView::paintEvent(QPaintEvent* /*event*/) {
   }
   if (!rib_)
     return;
-  const Fit fit(BoxOf(*rib_), RibArea(), true, PixelsPerMm());
+  const geo::Box box = BoxOf(*rib_);
+  const Fit fit(box, RibArea(), true, PixelsPerMm());
   QPainter painter(this);
   PaintScaleBar(painter);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -144,11 +174,18 @@ void TRibView::paintEvent(QPaintEvent* /*event*/) {
   painter.drawPolygon(fit(rib_->outline));
   for (const geo::Path& line : rib_->lines)
     painter.drawPolyline(fit(line));
-  painter.setPen(QPen(QColor(Qt::red), 2));
-  for (const geo::Polygon& part : rib_->cut) {
-    painter.drawPolygon(fit(part.outer));
-    for (const geo::Path& hole : part.holes)
-      painter.drawPolygon(fit(hole));
+  // The tabs tinted under the cut contour they belong to.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 140, 0, 90));
+  for (const geo::Polygon& tab : rib_->tabs)
+    painter.drawPolygon(fit(tab.outer));
+  painter.setBrush(Qt::NoBrush);
+  DrawParts(painter, rib_->cut, QColor(Qt::red), fit);
+  // The control surface's part: a part of its own, behind the split.
+  DrawParts(painter, rib_->controlSurface, QColor(200, 0, 160), fit);
+  if (rib_->board) {
+    painter.setPen(QPen(QColor(0, 140, 0), 1, Qt::DashLine));
+    painter.drawLine(fit({box.minX, *rib_->board}), fit({box.maxX, *rib_->board}));
   }
 }
 
@@ -160,6 +197,12 @@ void TRibView::SetSetBox(const std::optional<geo::Box>& box) {
 geo::Box TRibView::BoxOf(const velkori::ribset::Rib& rib) {
   geo::Box box = geo::BoundsOf(rib.outline);
   box.Add(geo::BoundsOf(rib.lines));
+  for (const geo::Polygon& part : rib.controlSurface)
+    box.Add(geo::BoundsOf(part.outer));
+  for (const geo::Polygon& tab : rib.tabs)
+    box.Add(geo::BoundsOf(tab.outer));
+  if (rib.board)
+    box.Add(geo::Point{box.minX, *rib.board});
   return box;
 }
 

@@ -6,14 +6,17 @@
 
 #include <QWidget>
 
-class QPainter;
-
+#include <functional>
 #include <optional>
 #include <set>
 
-// The panel: leading and trailing edge, a line per rib, the spars; the root
-// on the left, the leading edge at the top. The chosen rib bold, the ribs
-// that cannot be built in red.
+class QPainter;
+class QPolygonF;
+
+// The panel: leading and trailing edge, a line per rib, the spars, the
+// planked stretches, the tabs' positions and the hinge lines; the root on the
+// left, the leading edge at the top. The chosen rib bold, the ribs that
+// cannot be built in red.
 class TPanelView : public QWidget {
 public:
   explicit TPanelView(QWidget* parent);
@@ -26,14 +29,19 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  void DrawBuildingAids(QPainter& painter,
+                        const std::function<QPolygonF(const velkori::geo::Path&)>& fit) const;
+
   std::optional<velkori::ribset::TopView> view_;
   int chosen_ = 0;
   std::set<int> failing_;
 };
 
-// One rib, board horizontal, y up: the cut contour drawn bold, the outline,
-// inner lines and marks thin, a scale bar in mm under it. A rib that cannot be built: its outline
-// in red, the part at fault filled red, and why.
+// One rib, board horizontal, y up: the cut contour drawn bold with its tabs
+// tinted, the control surface's part beside it, the board line dashed, the
+// outline, inner lines and marks thin, a scale bar in mm under it. A rib
+// that cannot be built: its outline in red, the part at fault filled red,
+// and why.
 class TRibView : public QWidget {
 public:
   explicit TRibView(QWidget* parent);
@@ -47,6 +55,8 @@ public:
   double PixelsPerMm() const;
   // The length the scale bar under the rib stands for.
   int ScaleBarMm() const;
+  // What of a rib is drawn, in mm.
+  static velkori::geo::Box BoxOf(const velkori::ribset::Rib& rib);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,7 +65,6 @@ private:
   void PaintFault(QPainter& painter);
   void PaintScaleBar(QPainter& painter);
   QRect RibArea() const;
-  static velkori::geo::Box BoxOf(const velkori::ribset::Rib& rib);
   std::optional<velkori::geo::Box> setBox_;
   std::optional<velkori::ribset::Rib> rib_;
   std::optional<velkori::ribset::RibFault> fault_;

@@ -306,6 +306,35 @@ TEST(ControlSurfaces, TopViewShowsTheHingeAndTheTabPositions) {
   EXPECT_TRUE(TopViewOf(design).hinges.empty());
 }
 
+TEST(Planking, TopViewShowsThePlankedStretchesBetweenEdgesAndSpars) {
+  // Root 200, tip 100 mm over 100 mm, swept 20 mm; the spar's front wall at
+  // 140 mm at the root and 20 + 40 = 60 at the tip, 6 mm wide. "0-Holm1"
+  // runs from the leading edge to the rear wall (146, then 66), "Holm1-100"
+  // from the front wall to the trailing edge (200, then 120).
+  RibSetDesign design = Design(200, 100, 2);
+  design.sweep = 20;
+  design.spars = {{true, 6, 3, 140, 40}};
+  design.plankedTop = std::vector<Stretch>{{{0, 0}, {0, 1}}};
+  design.plankedBottom = std::vector<Stretch>{{{0, 1}, {100, 0}}};
+  const TopView view = TopViewOf(design);
+  ASSERT_EQ(view.plankedTop.size(), 1u);
+  ASSERT_EQ(view.plankedBottom.size(), 1u);
+  // Along the from-line root to tip, then back along the to-line.
+  const geo::Path expectedTop{{0, 0}, {100, 20}, {100, 66}, {0, 146}};
+  const geo::Path expectedBottom{{0, 140}, {100, 60}, {100, 120}, {0, 200}};
+  for (const auto& [got, want] :
+       {std::pair{&view.plankedTop[0], &expectedTop}, {&view.plankedBottom[0], &expectedBottom}}) {
+    ASSERT_EQ(got->size(), want->size());
+    for (std::size_t i = 0; i < want->size(); ++i) {
+      EXPECT_NEAR((*got)[i].x, (*want)[i].x, 1e-9) << i;
+      EXPECT_NEAR((*got)[i].y, (*want)[i].y, 1e-9) << i;
+    }
+  }
+  // Planked over the whole chord: nothing to set apart.
+  design.plankedTop.reset();
+  EXPECT_TRUE(TopViewOf(design).plankedTop.empty());
+}
+
 TEST(ControlSurfaces, HingeRunsStraightOverACurvedTrailingEdge) {
   // An elliptical panel: the trailing edge curves, the hinge does not. At
   // its ends the surface has the depths given; halfway between, the hinge

@@ -21,13 +21,17 @@
 
 namespace {
 
-// Pixels of the colour the views mark faults with.
+// Pixels of the colour the views mark faults with (dark red).
 int FaultPixels(QWidget* view) {
   const QImage image = view->grab().toImage();
   int count = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      count += image.pixel(x, y) == qRgb(0xb0, 0x00, 0x00);
+    for (int x = 0; x < image.width(); ++x) {
+      // Antialiased lines are blended with the background: any shade of the
+      // dark red, not the bright red of a sound rib's cut.
+      const QColor c = image.pixelColor(x, y);
+      count += c.red() > 120 && c.red() < 230 && c.green() < 90 && c.blue() < 90;
+    }
   return count;
 }
 
@@ -77,7 +81,9 @@ void TestRibSetFaults::everyFailingRibIsListedAndRedInThePanel() {
   QCOMPARE(dialog.Status->text(), kRib7 + QLatin1Char('\n') + kRib8);
   QVERIFY(dialog.Status->IsError(0) && dialog.Status->IsError(1));
   QCOMPARE(dialog.Panel->Failing(), (std::set<int>{7, 8}));
-  QVERIFY(FaultPixels(dialog.Panel) > 0);
+  QVERIFY2(
+      FaultPixels(dialog.Panel) > 0,
+      qPrintable(QStringLiteral("%1x%2").arg(dialog.Panel->width()).arg(dialog.Panel->height())));
   // Rib 1 is sound: drawn as it will be cut.
   QVERIFY(dialog.RibPicture->Shown().has_value());
 
