@@ -96,8 +96,11 @@ int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings&
 }
 
 std::string FewerHolesNote(const Rib& rib, int made, int asked) {
-  return "Rippe " + std::to_string(rib.number) + ": " + std::to_string(made) + " von " +
-         std::to_string(asked) + " Erleichterungslöchern, die Rippe ist zu dünn.";
+  const std::string fitted = made == 0
+                                 ? "keine Erleichterungslöcher"
+                                 : "nur " + std::to_string(made) + " von " + std::to_string(asked) +
+                                       " Erleichterungslöchern passen";
+  return "Rippe " + std::to_string(rib.number) + ": " + fitted + ", die Rippe ist zu dünn.";
 }
 
 } // namespace velkori::ribset

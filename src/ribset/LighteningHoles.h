@@ -24,7 +24,8 @@ constexpr int kHolePoints = 72;  // points on a hole's ellipse
 int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes);
 
 // The line the dialog and --export show for a rib that got fewer holes than
-// asked: "Rippe 7: 1 von 3 Erleichterungslöchern, die Rippe ist zu dünn."
+// asked: "Rippe 7: nur 1 von 3 Erleichterungslöchern passen, die Rippe ist zu
+// dünn.", or "Rippe 7: keine Erleichterungslöcher, die Rippe ist zu dünn."
 std::string FewerHolesNote(const Rib& rib, int made, int asked);
 
 } // namespace velkori::ribset

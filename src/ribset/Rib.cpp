@@ -284,31 +284,37 @@ geo::Polygons CutThinTail(const geo::Polygons& cut, const Rib& rib, double least
 }
 
 geo::Polygons CutNotch(const geo::Polygons& cut, const Rib& rib, const Spar& spar,
-                       std::size_t index, double reach, const std::string& fileName) {
+                       std::size_t index, double reach, double planking,
+                       const std::string& fileName) {
   const std::string who =
       RibName(fileName, rib.number) + ": Holm " + std::to_string(SparNumber(spar, index));
   const double front = SparFront(rib, spar);
   const double back = front + spar.width;
+  // The spar's place in the rib, shown in red when it is at fault.
+  const auto fail = [&](const std::string& why, const geo::Polygon& notch) {
+    throw RibError({rib.number, who + why, rib.outline,
+                    geo::Intersection({geo::Polygon{rib.outline, {}}}, {notch})});
+  };
   double topFront = 0, bottomFront = 0, topBack = 0, bottomBack = 0;
   if (!VerticalExtent(cut, front, topFront, bottomFront) ||
       !VerticalExtent(cut, back, topBack, bottomBack))
-    throw RibSetError(who + " liegt außerhalb der Rippe.");
-  geo::Polygon notch;
+    fail(" liegt außerhalb der Rippe.", geo::RectanglePolygon(front, -reach, back, reach));
+  // The rib's height left for the spar under its side's planking.
+  const double room = spar.top ? std::max(topFront, topBack) - std::max(bottomFront, bottomBack)
+                               : std::min(topFront, topBack) - std::min(bottomFront, bottomBack);
   const double depth = SparDepthAt(spar, rib.t);
-  if (spar.top) {
-    const double floor = std::max(topFront, topBack) - depth;
-    if (floor <= std::max(bottomFront, bottomBack))
-      throw RibSetError(who + " schneidet die Rippe durch.");
-    notch = geo::RectanglePolygon(front, floor, back, reach);
-  } else {
-    const double floor = std::min(bottomFront, bottomBack) + depth;
-    if (floor >= std::min(topFront, topBack))
-      throw RibSetError(who + " schneidet die Rippe durch.");
-    notch = geo::RectanglePolygon(front, -reach, back, floor);
-  }
+  const double floor =
+      spar.top ? std::max(topFront, topBack) - depth : std::min(bottomFront, bottomBack) + depth;
+  const geo::Polygon notch = spar.top ? geo::RectanglePolygon(front, floor, back, reach)
+                                      : geo::RectanglePolygon(front, -reach, back, floor);
+  if (depth >= room)
+    fail(" ist " + GermanNumber(depth, 2) + " mm hoch, " +
+             (planking > 0 ? "unter der Beplankung bleiben nur " + GermanNumber(room, 2) + " mm."
+                           : "die Rippe ist dort nur " + GermanNumber(room, 2) + " mm hoch."),
+         notch);
   geo::Polygons notched = geo::Difference(cut, {notch});
   if (notched.size() > cut.size())
-    throw RibSetError(who + " schneidet die Rippe durch.");
+    fail(" schneidet die Rippe durch.", notch);
   return notched;
 }
 
@@ -397,9 +403,10 @@ bool VerticalExtent(const geo::Polygons& contour, double x, double& top, double&
   return found;
 }
 
-Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
-             double station, const std::string& fileName) {
-  Rib rib;
+namespace {
+
+void BuildRibInto(Rib& rib, const RibSetDesign& design, const Section& root, const Section& tip,
+                  int number, double station, const std::string& fileName) {
   rib.number = number;
   rib.station = station;
   const std::vector<WingPanel> wing = WingPanels(design);
@@ -476,23 +483,66 @@ Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip
   cut = CutThinTail(cut, rib, design.minTailThickness, turn, reach, fileName);
   cut = CutEdgeStock(cut, rib, design, reach, fileName);
   for (std::size_t i = 0; i < design.spars.size(); ++i)
-    cut = CutNotch(cut, rib, design.spars[i], i, reach, fileName);
+    cut = CutNotch(cut, rib, design.spars[i], i, reach,
+                   design.spars[i].top ? design.plankTop : design.plankBottom, fileName);
   rib.cut = std::move(cut);
   SplitAtHinge(rib, design, fileName);
+}
+
+} // namespace
+
+Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
+             double station, const std::string& fileName) {
+  Rib rib;
+  try {
+    BuildRibInto(rib, design, root, tip, number, station, fileName);
+  } catch (const RibError&) {
+    throw;
+  } catch (const RibSetError& error) {
+    // The outline as far as it came, for the builder to see which rib.
+    throw RibError({number, error.what(), rib.outline, {}});
+  }
   return rib;
+}
+
+RibsAndFaults BuildRibsAndFaults(const RibSetDesign& design, const PanelSections& sections,
+                                 const std::string& fileName) {
+  RibsAndFaults result;
+  const std::vector<WingPanel> wing = WingPanels(design);
+  const std::vector<double> stations = WingStations(design);
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const auto& [root, tip] =
+        sections[std::min(PlaceOf(wing, stations[i]).panel, sections.size() - 1)];
+    try {
+      result.ribs.push_back(BuildRib(design, root, tip, number, stations[i], fileName));
+    } catch (const RibError& error) {
+      result.faults.push_back(error.Fault());
+    } catch (const RibSetError& error) {
+      result.faults.push_back({number, error.what(), {}, {}});
+    }
+  }
+  return result;
+}
+
+RibsAndFaults BuildRibsAndFaults(const RibSetDesign& design, const Section& root,
+                                 const Section& tip, const std::string& fileName) {
+  return BuildRibsAndFaults(design, PanelSections{{root, tip}}, fileName);
 }
 
 std::vector<Rib> BuildRibs(const RibSetDesign& design, const PanelSections& sections,
                            const std::string& fileName) {
-  std::vector<Rib> ribs;
-  const std::vector<WingPanel> wing = WingPanels(design);
-  const std::vector<double> stations = WingStations(design);
-  for (std::size_t i = 0; i < stations.size(); ++i) {
-    const auto& [root, tip] =
-        sections[std::min(PlaceOf(wing, stations[i]).panel, sections.size() - 1)];
-    ribs.push_back(BuildRib(design, root, tip, static_cast<int>(i) + 1, stations[i], fileName));
-  }
-  return ribs;
+  RibsAndFaults built = BuildRibsAndFaults(design, sections, fileName);
+  if (!built.faults.empty())
+    throw RibSetError(FaultLines(built.faults));
+  return std::move(built.ribs);
+}
+
+std::string FaultLines(const std::vector<RibFault>& faults) {
+  std::string lines;
+  for (const RibFault& fault : faults)
+    lines += (lines.empty() ? "" : "\n") + fault.message;
+  return lines;
 }
 
 std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,

@@ -3,6 +3,7 @@
 // the building board is the x axis (the root's chord line), the rib's
 // leading edge before the washout turn at the origin, y up.
 #include "geometry/Geometry.h"
+#include "ribset/RibFault.h"
 #include "ribset/RibSetFile.h"
 #include "ribset/Section.h"
 
@@ -64,14 +65,26 @@ std::vector<Rib> BuildRibs(const RibSetDesign& design, const PanelSections& sect
 // The ribs of the set from the two sections (brought to common points).
 // Raises RibSetError naming the file and the rib for a notch that would cut
 // a rib in two or reach outside it, and for planking or edge stock that
-// leaves nothing of a rib.
+// leaves nothing of a rib; one line for every rib that fails, so that the
+// builder mends them all at once.
 std::vector<Rib> BuildRibs(const RibSetDesign& design, const Section& root, const Section& tip,
                            const std::string& fileName);
+
+// Every rib that can be built, and a fault for each that cannot.
+struct RibsAndFaults {
+  std::vector<Rib> ribs;
+  std::vector<RibFault> faults;
+};
+RibsAndFaults BuildRibsAndFaults(const RibSetDesign& design, const PanelSections& sections,
+                                 const std::string& fileName);
+RibsAndFaults BuildRibsAndFaults(const RibSetDesign& design, const Section& root,
+                                 const Section& tip, const std::string& fileName);
 
 // Where a spar's notch begins at this rib, in the rib's own x.
 double SparFront(const Rib& rib, const Spar& spar);
 
-// One rib at station s; root and tip are the sections of its panel.
+// One rib at station s; root and tip are the sections of its panel. A rib
+// that cannot be built raises RibError.
 Rib BuildRib(const RibSetDesign& design, const Section& root, const Section& tip, int number,
              double station, const std::string& fileName);
 

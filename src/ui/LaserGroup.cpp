@@ -40,11 +40,6 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   HoleCount->setRange(0, kMostTyped);
   HoleCount->setKeyboardTracking(false);
   Web = Millimetres("Web");
-  Report = new QLabel;
-  Report->setObjectName(QStringLiteral("LaserReport"));
-  Report->setTextFormat(Qt::PlainText); // names from files are no markup
-  Report->setWordWrap(true);
-  Report->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   // Letters the rest of the dialog leaves free: one accelerator each.
   auto* form = new QFormLayout(this);
@@ -58,8 +53,17 @@ TLaserGroup::TLaserGroup(QWidget* parent) : QGroupBox(QStringLiteral("Laser"), p
   form->addRow(MayTurn);
   form->addRow(QStringLiteral("Erleichterungslöcher &je Rippe:"), HoleCount);
   form->addRow(QStringLiteral("&Verbleibender Steg:"), Web);
-  form->addRow(Report);
   static_cast<QLabel*>(form->labelForField(sheet))->setBuddy(SheetWidth);
+  Kerf->setToolTip(QStringLiteral("Breite der Schnittfuge des Lasers, in mm; die Teile werden "
+                                  "um die Hälfte größer geschnitten"));
+  SheetWidth->setToolTip(QStringLiteral("Breite der Holztafel, in mm; 0: ohne Tafeln, "
+                                        "jede Rippe für sich"));
+  SheetHeight->setToolTip(QStringLiteral("Höhe der Holztafel, in mm"));
+  Gap->setToolTip(QStringLiteral("Abstand zwischen zwei Teilen und zum Tafelrand, in mm"));
+  MayTurn->setToolTip(
+      QStringLiteral("Teile dürfen auf der Tafel um 180° gedreht liegen, damit mehr passen"));
+  HoleCount->setToolTip(QStringLiteral("So viele Erleichterungslöcher je Rippe, wo sie passen"));
+  Web->setToolTip(QStringLiteral("Holz, das zwischen einem Loch und jedem Schnitt bleibt, in mm"));
   for (QWidget* field : {static_cast<QWidget*>(Kerf), static_cast<QWidget*>(Gap),
                          static_cast<QWidget*>(HoleCount), static_cast<QWidget*>(Web)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
@@ -86,13 +90,6 @@ void TLaserGroup::SetSettings(const rs::LaserSettings& laser) {
   MayTurn->setChecked(laser.mayTurn);
   HoleCount->setValue(laser.holes.count);
   Web->setValue(laser.holes.web);
-}
-
-void TLaserGroup::ShowReport(const std::vector<std::string>& lines) {
-  QStringList shown;
-  for (const std::string& line : lines)
-    shown << velkori::ShownMessage(line);
-  Report->setText(shown.join(QLatin1Char('\n')));
 }
 
 void TLaserGroup::OnChange(const std::function<void()>& changed) {

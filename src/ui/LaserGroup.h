@@ -1,7 +1,6 @@
 #pragma once
 // The rib-set dialog's fields for the laser cutter ([Laser] and
-// [Erleichterung]) and the line where it tells the sheets used and the ribs
-// with fewer lightening holes.
+// [Erleichterung]); what an export tells goes to the dialog's messages.
 #include "ribset/LaserSettings.h"
 
 #include <QGroupBox>
@@ -26,11 +25,9 @@ public:
   QCheckBox* MayTurn;
   QSpinBox* HoleCount;
   QDoubleSpinBox* Web;
-  QLabel* Report;
 
   velkori::ribset::LaserSettings Settings() const;
   void SetSettings(const velkori::ribset::LaserSettings& laser);
-  void ShowReport(const std::vector<std::string>& lines);
 
   // Calls changed whenever a field takes a new value.
   void OnChange(const std::function<void()>& changed);

@@ -17,6 +17,7 @@
 #include "ui/PlanButton.h"
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
 #include "vector/RibDrawing.h"
@@ -37,15 +38,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 using velkori::RunHandler;
 namespace rs = velkori::ribset;
@@ -89,6 +94,7 @@ TProfileInfo InfoOf(const std::string& refusal, const std::string& who) {
 
 void Show(QLabel* label, const TProfileInfo& info) {
   label->setText(info.text);
+  label->setToolTip(info.text);
   label->setStyleSheet(info.refused ? QStringLiteral("color: #b00000") : QString());
 }
 
@@ -111,13 +117,6 @@ enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kColumns };
 
 QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
   return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column));
-}
-
-// The message is about key itself, not a longer key it begins ("Rippen" is
-// not "Rippenxyz").
-bool StartsWithKey(const std::string& text, const std::string& key) {
-  return text.rfind(key, 0) == 0 &&
-         (text.size() == key.size() || text[key.size()] == ' ' || text[key.size()] == ':');
 }
 
 } // namespace
@@ -148,10 +147,10 @@ void TRibSetDialog::CreateControls() {
   left->addWidget(CreateSparGroup(), 1);
   auto* right = new QVBoxLayout;
   right->addWidget(CreatePreview(), 1);
-  Laser = new TLaserGroup;
-  right->addWidget(Laser);
-  // What a built-up wing adds, one tab each: the dialog stays on the screen.
+  // What a built-up wing adds and the laser's settings, one tab each: the
+  // dialog stays on a 768 px screen.
   auto* details = Named(new QTabWidget, "DetailTabs");
+  details->addTab(Laser = new TLaserGroup, QStringLiteral("Laser"));
   details->addTab(Planking = new TPlankingGroup, QStringLiteral("Beplankung"));
   details->addTab(Board = new TBoardGroup, QStringLiteral("Helling"));
   details->addTab(ControlSurfaces = new TControlSurfaceGroup, QStringLiteral("Ruder"));
@@ -184,6 +183,10 @@ QWidget* TRibSetDialog::CreateProfileGroup() {
     label = Named(new QLabel, name);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines whatever it says, so that the fields below stay where they
+    // are; the whole text is its tooltip.
+    label->setFixedHeight(2 * label->fontMetrics().lineSpacing());
     form->addRow(QString(), label);
   };
   row(RootProfile, RootBrowse, "RootProfile", "RootBrowse", QStringLiteral("&Wurzelprofil:"));
@@ -242,6 +245,7 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
         static_cast<QWidget*>(PlankTop), static_cast<QWidget*>(PlankBottom),
         static_cast<QWidget*>(NoseStock), static_cast<QWidget*>(TailStock)})
     static_cast<QLabel*>(form->labelForField(field))->setBuddy(field);
+  ExplainPanelFields();
   connect(UseStations, &QCheckBox::toggled, this, [this](bool on) {
     Stations->setEnabled(on);
     RibCount->setEnabled(!on);
@@ -249,17 +253,53 @@ QWidget* TRibSetDialog::CreatePanelGroup() {
   return group;
 }
 
+void TRibSetDialog::ExplainPanelFields() {
+  const std::pair<QWidget*, const char*> tips[] = {
+      {RootChord, "Profiltiefe der Wurzelrippe (Rippe 1), in mm"},
+      {TipChord, "Profiltiefe der Randrippe (letzte Rippe), in mm"},
+      {Span, "Abstand von der Wurzelrippe bis zur Randrippe, in mm"},
+      {RibCount, "Anzahl der Rippen, gleichmäßig über die Spannweite verteilt"},
+      {UseStations, "Stattdessen die Lage jeder Rippe angeben"},
+      {Stations, "Abstand jeder Rippe von der Wurzel, in mm, durch Leerzeichen getrennt"},
+      {Sweep, "Wie weit die Nasenleiste der Randrippe hinter der der Wurzelrippe liegt, in mm"},
+      {Washout, "Verdrehung der Randrippe gegen die Wurzelrippe, in Grad; positiv: Nase nach "
+                "unten"},
+      {Pivot, "Um diesen Punkt der Profilsehne wird verdreht, in % der Profiltiefe ab "
+              "Nasenleiste"},
+      {PlankTop, "Dicke der Beplankung auf der Oberseite, in mm; die Rippe wird um so viel "
+                 "kleiner"},
+      {PlankBottom, "Dicke der Beplankung auf der Unterseite, in mm"},
+      {NoseStock, "Breite der Nasenleiste, in mm; so viel fehlt der Rippe vorn"},
+      {TailStock, "Breite der Endleiste, in mm; so viel fehlt der Rippe hinten"},
+  };
+  for (const auto& [field, tip] : tips)
+    field->setToolTip(QString::fromUtf8(tip));
+}
+
 QWidget* TRibSetDialog::CreateSparGroup() {
   auto* group = Named(new QGroupBox(QStringLiteral("Holme")), "SparGroup");
   auto* layout = new QVBoxLayout(group);
   Spars = Named(new QTableWidget(0, kColumns), "Spars");
-  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite"),
-                                    QStringLiteral("Tiefe"), QStringLiteral("Abstand Wurzel"),
-                                    QStringLiteral("Abstand Rand")});
-  Spars->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Where each distance is measured from, and the unit, in the header;
+  // "Höhe" is the file's key Tiefe.
+  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"),
+                                    QStringLiteral("Höhe\n(mm)"),
+                                    QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
+                                    QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)")});
+  const QString tips[kColumns] = {
+      QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
+      QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
+      QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm"),
+      QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm"),
+      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm")};
+  for (int column = 0; column < kColumns; ++column)
+    Spars->horizontalHeaderItem(column)->setToolTip(tips[column]);
   Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FitSparColumns();
   layout->addWidget(Spars, 1);
   AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
+  AddSpar->setToolTip(QStringLiteral("Ein neuer Holm wie der darüber, auf der anderen Seite: "
+                                     "Holmgurte kommen paarweise"));
   RemoveSpar = Named(new QPushButton(QStringLiteral("Hol&m entfernen")), "RemoveSpar");
   // Enter in a field confirms the field, it adds no spar.
   AddSpar->setAutoDefault(false);
@@ -270,7 +310,7 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   buttons->addStretch(1);
   layout->addLayout(buttons);
   connect(AddSpar, &QPushButton::clicked, this, [this] {
-    AddSparRow({});
+    AddSparRow(NextSpar());
     UpdatePreview();
   });
   connect(RemoveSpar, &QPushButton::clicked, this, [this] {
@@ -282,6 +322,57 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   return group;
 }
 
+void TRibSetDialog::FitSparColumns() {
+  // Each column as wide as its header (the side's as its choice), and the
+  // table as wide as its columns: every column in view, nothing to scroll.
+  QHeaderView* header = Spars->horizontalHeader();
+  QComboBox side;
+  side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
+  int total = 0;
+  for (int column = 0; column < kColumns; ++column) {
+    const int least = column == kSide ? side.sizeHint().width() : 0;
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
+    total += header->sectionSize(column);
+  }
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  Spars->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Spars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Row numbers up to 99, whether or not there are rows yet.
+  QHeaderView* rows = Spars->verticalHeader();
+  rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 12);
+  Spars->setMinimumWidth(total + rows->width() + Spars->verticalScrollBar()->sizeHint().width() +
+                         2 * Spars->frameWidth());
+}
+
+rs::Spar TRibSetDialog::NextSpar() const {
+  // Spar caps come in pairs: the last spar again, on the other side.
+  const int rows = Spars->rowCount();
+  if (rows == 0)
+    return {};
+  rs::Spar spar = SparOfRow(rows - 1);
+  spar.top = !spar.top;
+  spar.number = 0;
+  return spar;
+}
+
+rs::Spar TRibSetDialog::SparOfRow(int row) const {
+  // A spar of the opened file keeps what the table has no column for (its
+  // height at the tip, its places at the breaks) until its places are edited.
+  const std::size_t index = static_cast<std::size_t>(row);
+  rs::Spar spar = index < filled_.spars.size() ? filled_.spars[index] : rs::Spar{};
+  spar.number = 0;
+  spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
+  spar.width = SparCell(Spars, row, kWidth)->value();
+  spar.depth = SparCell(Spars, row, kDepth)->value();
+  const double atRoot = SparCell(Spars, row, kAtRoot)->value();
+  const double atTip = SparCell(Spars, row, kAtTip)->value();
+  if (atRoot != spar.atRoot || atTip != spar.atTip)
+    spar.places.clear();
+  spar.atRoot = atRoot;
+  spar.atTip = atTip;
+  return spar;
+}
+
 QWidget* TRibSetDialog::CreatePreview() {
   auto* group = Named(new QGroupBox(QStringLiteral("Vorschau")), "PreviewGroup");
   auto* layout = new QVBoxLayout(group);
@@ -289,16 +380,14 @@ QWidget* TRibSetDialog::CreatePreview() {
   RibPicture = Named(new TRibView(group), "RibPicture");
   ChosenRib = Named(new QSpinBox, "ChosenRib");
   ChosenRib->setRange(1, rs::kMaxRibs);
+  ChosenRib->setToolTip(QStringLiteral("Die Rippe, die unten gezeigt wird; 1 ist die Wurzel"));
   auto* chooser = new QHBoxLayout;
   auto* label = new QLabel(QStringLiteral("Gewäh&lte Rippe:"));
   label->setBuddy(ChosenRib);
   chooser->addWidget(label);
   chooser->addWidget(ChosenRib);
   chooser->addStretch(1);
-  Status = Named(new QLabel, "Status");
-  Status->setTextFormat(Qt::PlainText); // names from files are no markup
-  Status->setWordWrap(true);
-  Status->setStyleSheet(QStringLiteral("color: #b00000"));
+  Status = Named(new TMessageList, "Status");
   auto* split = new QSplitter(Qt::Vertical);
   split->addWidget(Panel);
   split->addWidget(RibPicture);
@@ -333,10 +422,11 @@ void TRibSetDialog::CreateActions() {
   connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler([this] { SaveClick(); }); });
   connect(SaveAsButton, &QPushButton::clicked, this,
           [this] { RunHandler([this] { SaveAsClick(); }); });
-  connect(ExportButton, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { ExportClick(); }); });
+  connect(ExportButton, &QPushButton::clicked, this, [this] {
+    RunHandler([this] { TellingRibsAsTheDialogDoes([this] { ExportClick(); }); });
+  });
   connect(PrintButton, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { PrintClick(); }); });
+          [this] { RunHandler([this] { TellingRibsAsTheDialogDoes([this] { PrintClick(); }); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -365,10 +455,12 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   side->setCurrentIndex(spar.top ? 0 : 1);
   Spars->setCellWidget(row, kSide, side);
   connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
+  side->setToolTip(Spars->horizontalHeaderItem(kSide)->toolTip());
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
   for (int column = kWidth; column < kColumns; ++column) {
     auto* box = MakeNumber("", QString());
     box->setValue(values[column - kWidth]);
+    box->setToolTip(Spars->horizontalHeaderItem(column)->toolTip());
     Spars->setCellWidget(row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
   }
@@ -389,23 +481,8 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   design.pivot = Pivot->value();
   design.plankTop = PlankTop->value();
   design.plankBottom = PlankBottom->value();
-  for (int row = 0; row < Spars->rowCount(); ++row) {
-    // A spar of the opened file keeps what the table has no column for (its
-    // height at the tip, its places at the breaks) until its places are edited.
-    const std::size_t index = static_cast<std::size_t>(row);
-    rs::Spar spar = index < filled_.spars.size() ? filled_.spars[index] : rs::Spar{};
-    spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
-    spar.width = SparCell(Spars, row, kWidth)->value();
-    spar.depth = SparCell(Spars, row, kDepth)->value();
-    const double atRoot = SparCell(Spars, row, kAtRoot)->value();
-    const double atTip = SparCell(Spars, row, kAtTip)->value();
-    if (atRoot != spar.atRoot || atTip != spar.atTip)
-      spar.places.clear();
-    spar.atRoot = atRoot;
-    spar.atTip = atTip;
-    spar.number = 0;
-    design.spars.push_back(spar);
-  }
+  for (int row = 0; row < Spars->rowCount(); ++row)
+    design.spars.push_back(SparOfRow(row));
   design.noseStock = NoseStock->value();
   design.tailStock = TailStock->value();
   design.laser = Laser->Settings();
@@ -472,6 +549,7 @@ void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   QLabel* labels[2] = {RootInfo, TipInfo};
   for (int i = 0; i < 2; ++i) {
     labels[i]->clear();
+    labels[i]->setToolTip(QString());
     if (names[i]->empty())
       continue;
     const std::string who = PathForNames() + ": [Rippensatz] " + keys[i] + " „" + *names[i] + "“";
@@ -493,100 +571,6 @@ const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::Rib
   if (!sections_)
     throw rs::RibSetError(profileError_);
   return *sections_;
-}
-
-void TRibSetDialog::UpdatePreview() {
-  if (filling_)
-    return;
-  ShowTitle();
-  try {
-    const rs::RibSetDesign design = Design();
-    LoadProfiles(design);
-    rs::CheckRibSet(design, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(design);
-    ChosenRib->setMaximum(static_cast<int>(stations.size()));
-    const int chosen = ChosenRib->value();
-    Panel->Show(rs::TopViewOf(design), chosen);
-    const auto& [root, tip] = Sections(design);
-    std::vector<std::string> notes;
-    rs::Rib rib =
-        rs::BuildOneRib(design, root, tip, chosen, stations[static_cast<std::size_t>(chosen - 1)],
-                        PathForNames(), notes);
-    Laser->ShowReport(notes);
-    RibPicture->Show(rib);
-    ShowStatus({});
-  } catch (const velkori::AppError& error) {
-    RibPicture->Show(std::nullopt);
-    ShowStatus(error.what());
-  }
-}
-
-std::string TRibSetDialog::ForTheField(const std::string& error) {
-  // The title names the set's file; a set never saved has none to name.
-  std::string text = error;
-  const std::string file = PathForNames() + ": ";
-  if (text.rfind(file, 0) == 0)
-    text.erase(0, file.size());
-  struct Field {
-    const char* key;
-    QWidget* widget;
-    const char* label;
-  };
-  const Field fields[] = {
-      {"Wurzelprofil", RootProfile, "Wurzelprofil"},
-      {"Randprofil", TipProfile, "Randprofil"},
-      {"Wurzeltiefe", RootChord, "Wurzeltiefe"},
-      {"Randtiefe", TipChord, "Randtiefe"},
-      {"Spannweite", Span, "Spannweite"},
-      {"Rippen", RibCount, "Rippen"},
-      {"Stationen", Stations, "Stationen"},
-      {"Pfeilung", Sweep, "Pfeilung"},
-      {"Schraenkung", Washout, "Schränkung"},
-      {"Drehpunkt", Pivot, "Drehpunkt"},
-      {"BeplankungOben", PlankTop, "Beplankung oben"},
-      {"BeplankungUnten", PlankBottom, "Beplankung unten"},
-  };
-  for (const TFieldNames& group :
-       {Planking->Fields(), Board->Fields(), ControlSurfaces->Fields(), Planform->Fields()})
-    for (const TFieldName& field : group)
-      if (StartsWithKey(text, field.where)) {
-        text.replace(0, field.where.size(), field.label);
-        MarkField(field.widget);
-        return text;
-      }
-  const std::string section = "[Rippensatz] ";
-  const std::size_t at = text.find(section);
-  for (const Field& field : fields) {
-    const std::string key = section + field.key;
-    if (at == std::string::npos || text.compare(at, key.size(), key) != 0)
-      continue;
-    const char after = at + key.size() < text.size() ? text[at + key.size()] : ' ';
-    if (after != ' ' && after != ':')
-      continue;    // "Rippen" is not "Rippenxyz"
-    if (at == 0) { // a message about the set's own key, not a profile's file
-      text.replace(0, key.size(), field.label);
-      MarkField(field.widget);
-    }
-    break;
-  }
-  return text;
-}
-
-void TRibSetDialog::MarkField(QWidget* field) {
-  markedField_ = field;
-  field->setStyleSheet(QStringLiteral("border: 1px solid #b00000"));
-}
-
-void TRibSetDialog::ShowStatus(const std::string& error) {
-  if (markedField_ != nullptr)
-    markedField_->setStyleSheet(QString());
-  markedField_ = nullptr;
-  QStringList lines;
-  if (!error.empty())
-    lines << velkori::ShownMessage(ForTheField(error));
-  for (const std::string& warning : warnings_)
-    lines << velkori::ShownMessage(warning);
-  Status->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TRibSetDialog::OpenFile(const std::string& path) {
@@ -619,6 +603,24 @@ void TRibSetDialog::SaveFile(const std::string& path) {
   MarkSaved();
 }
 
+void TRibSetDialog::TellingRibsAsTheDialogDoes(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const rs::RibSetError& error) {
+    // Every failing rib on its line, without the set's file: the title
+    // names it, and a set never saved has none.
+    const std::string file = PathForNames() + ": ";
+    std::istringstream told(error.what());
+    std::string lines;
+    for (std::string line; std::getline(told, line);) {
+      if (line.rfind(file, 0) == 0)
+        line.erase(0, file.size());
+      lines += (lines.empty() ? "" : "\n") + line;
+    }
+    throw rs::RibSetError(lines);
+  }
+}
+
 void TRibSetDialog::ExportFile(const std::string& path) {
   const rs::RibSetDesign design = Design();
   const std::string names = PathForNames();
@@ -631,7 +633,8 @@ void TRibSetDialog::ExportFile(const std::string& path) {
             rs::BuildRibSet(design, names), path, title,
             {velkori::PrintToPdfFileWithoutDisplay, velkori::GermanPageTexts()}, stop);
       });
-  Laser->ShowReport(velkori::vec::SummaryLines(summary, design.laser));
+  exportNotes_ = velkori::vec::SummaryLines(summary, design.laser);
+  UpdatePreview();
 }
 
 void TRibSetDialog::SetPrintTarget(TRibSetPrint print) {
@@ -749,6 +752,18 @@ bool TRibSetDialog::MaySetAside() {
   bool saved = false;
   RunHandler([&] { saved = SaveClick(); });
   return saved;
+}
+
+void TRibSetDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Never past the screen it opens on, title bar included: the buttons at
+  // the bottom stay within reach.
+  if (const QScreen* shown = screen()) {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = shown->availableSize() - frame;
+    if (width() > room.width() || height() > room.height())
+      resize(size().boundedTo(room));
+  }
 }
 
 void TRibSetDialog::reject() {

@@ -24,6 +24,7 @@ class QTableWidget;
 class TBoardGroup;
 class TControlSurfaceGroup;
 class TLaserGroup;
+class TMessageList;
 class TPlanButton;
 class TPlanformGroup;
 class TPlankingGroup;
@@ -81,7 +82,9 @@ public:
   QSpinBox* ChosenRib;
   TPanelView* Panel;
   TRibView* RibPicture;
-  QLabel* Status; // why the preview is empty, in German
+  // Every rib that cannot be built, why the preview is empty and the
+  // warnings of the file opened, in German.
+  TMessageList* Status;
   QPushButton* OpenButton;
   QPushButton* SaveButton;   // the set's own file; a name is asked the first time
   QPushButton* SaveAsButton; // always asks a name
@@ -103,6 +106,10 @@ public:
   // unsaved changes are to be saved.
   void reject() override;
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
+public:
   // Each raises the German error of the file, key or rib.
   void OpenFile(const std::string& path);
   void SaveFile(const std::string& path);
@@ -118,10 +125,16 @@ private:
   QWidget* CreateProfileGroup();
   QWidget* CreatePanelGroup();
   QWidget* CreateSparGroup();
+  // A tooltip on each field: what it means and its unit.
+  void ExplainPanelFields();
   QWidget* CreatePreview();
   void CreateActions();
   void ConnectPreview();
+  void FitSparColumns();
   void AddSparRow(const velkori::ribset::Spar& spar);
+  velkori::ribset::Spar SparOfRow(int row) const;
+  // What "Holm hinzufügen" proposes.
+  velkori::ribset::Spar NextSpar() const;
   void BrowseProfile(QLineEdit* edit);
   void OpenClick();
   // Each true when the set was written.
@@ -136,11 +149,18 @@ private:
   void ShowTitle();
   void ExportClick();
   void PrintClick();
+  // Runs work; a rib set's error it raises is raised again as the dialog
+  // tells it.
+  void TellingRibsAsTheDialogDoes(const std::function<void()>& work);
   std::string PathForNames() const;
   // Reads the profiles again when a name changed, and tells under each.
   void LoadProfiles(const velkori::ribset::RibSetDesign& design);
-  // The preview's error, if any, and the warnings of the file opened.
-  void ShowStatus(const std::string& error);
+  // The preview's errors (a failing rib's each), and the warnings of the
+  // file opened.
+  void ShowStatus(const std::vector<std::string>& errors);
+  // Every rib of the design built (again only when the design changed).
+  const velkori::ribset::RibsAndFaults& Built(const velkori::ribset::RibSetDesign& design);
+  void ShowChosenRib(int chosen);
   // A message about a typed value as the dialog tells it: the field's name
   // instead of the file's key, no file that was never saved; the field is
   // marked in red.
@@ -159,7 +179,11 @@ private:
   velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
-  std::string profileError_; // why sections_ is empty after LoadProfiles
+  std::string profileError_;             // why sections_ is empty after LoadProfiles
+  std::string builtKey_;                 // the design built_ was built from
+  velkori::ribset::RibsAndFaults built_; // the ribs with their lightening holes
+  std::vector<std::string> holeNotes_;   // ribs of built_ with fewer holes
+  std::vector<std::string> exportNotes_; // what the last export told
   TRibSetPrint print_;
   std::vector<std::string> warnings_; // unknown names in the file opened
   QWidget* markedField_ = nullptr;    // the field the shown message is about

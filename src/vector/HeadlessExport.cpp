@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace velkori::vec {
 namespace {
@@ -28,7 +29,10 @@ int WithRibSet(const std::string& ribSetPath, std::ostream& errors,
     write(set, std::filesystem::path(ribSetPath).filename().string());
     return 0;
   } catch (const AppError& error) {
-    errors << "velkori: " << error.what() << '\n';
+    // Every failing rib on its own line, each as the program's message.
+    std::istringstream lines(error.what());
+    for (std::string line; std::getline(lines, line);)
+      errors << "velkori: " << line << '\n';
   } catch (const std::bad_alloc&) {
     errors << "velkori: Zu wenig Arbeitsspeicher\n";
   }

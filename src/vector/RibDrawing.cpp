@@ -119,9 +119,10 @@ std::vector<std::string> SummaryLines(const ExportSummary& summary,
     lines.push_back(std::to_string(summary.sheets) +
                     (summary.sheets == 1 ? " Tafel " : " Tafeln ") +
                     GermanNumber(laser.sheetWidth) + " × " + GermanNumber(laser.sheetHeight) +
-                    " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (mindestens " +
+                    " mm, Ausnutzung " + GermanNumber(100 * summary.sheetUse) + " % (weniger als " +
                     std::to_string(summary.sheetLowerBound) +
-                    (summary.sheetLowerBound == 1 ? " Tafel)" : " Tafeln)"));
+                    (summary.sheetLowerBound == 1 ? " Tafel ist nicht möglich)"
+                                                  : " Tafeln sind nicht möglich)"));
   lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
   if (!summary.leftOver.empty()) {
     // Never deleted unasked: the user may still want them.

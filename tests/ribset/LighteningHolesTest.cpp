@@ -90,7 +90,7 @@ TEST(LighteningHoles, NoneWhereTheRibIsTooThin) {
   EXPECT_EQ(HoleCount(rib.cut), 0);
   EXPECT_EQ(geo::Area(rib.cut), geo::Area(before)) << "the rib left as it was";
   EXPECT_EQ(FewerHolesNote(rib, 0, 3),
-            "Rippe 1: 0 von 3 Erleichterungslöchern, die Rippe ist zu dünn.");
+            "Rippe 1: keine Erleichterungslöcher, die Rippe ist zu dünn.");
 }
 
 TEST(LighteningHoles, FewerWhereOnlyPartOfTheRibHasRoom) {
@@ -102,4 +102,7 @@ TEST(LighteningHoles, FewerWhereOnlyPartOfTheRibHasRoom) {
   EXPECT_GT(made, 0);
   EXPECT_LT(made, 12);
   EXPECT_GE(LeastWeb(rib.cut), 3 - 1e-6);
+  EXPECT_EQ(FewerHolesNote(rib, made, 12),
+            "Rippe 1: nur " + std::to_string(made) +
+                " von 12 Erleichterungslöchern passen, die Rippe ist zu dünn.");
 }

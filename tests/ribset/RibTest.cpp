@@ -42,6 +42,13 @@ std::vector<Rib> Build(const RibSetDesign& design, const TProfil& p) {
   return BuildRibs(design, root, tip, "s.vrs");
 }
 
+// The message of a set whose two ribs fail alike: a line for each.
+std::string BothRibs(const std::string& first) {
+  std::string second = first;
+  second.replace(second.find("Rippe 1:"), 8, "Rippe 2:");
+  return first + "\n" + second;
+}
+
 double Top(const geo::Polygons& cut, double x) {
   double top = 0, bottom = 0;
   EXPECT_TRUE(VerticalExtent(cut, x, top, bottom)) << x;
@@ -231,8 +238,8 @@ TEST(Ribs, ThinTailIsCutSquareToTheChordWhereItReachesTheLeastThickness) {
   RibSetDesign design = Design(100, 100, 100, 2);
   design.minTailThickness = 11;
   EXPECT_THROW_MSG(Build(design, kWedge), RibSetError,
-                   "s.vrs: Rippe 1: [Endleiste] Mindestdicke (11 mm) ist dicker als die ganze "
-                   "Rippe.");
+                   BothRibs("s.vrs: Rippe 1: [Endleiste] Mindestdicke (11 mm) ist dicker als die "
+                            "ganze Rippe."));
 }
 
 // Flat top and bottom 10 mm from the chord line between 20 and 180 mm of a
@@ -315,7 +322,7 @@ TEST(Ribs, PlankedStretchesRefusedNamingKeyAndRib) {
     design.capTop = 0.5;
     design.spars = {{true, 6, 4, 100, 100}};
     design.plankedTop = c.top;
-    EXPECT_THROW_MSG(Build(design, kFlat), RibSetError, c.message);
+    EXPECT_THROW_MSG(Build(design, kFlat), RibSetError, BothRibs(c.message));
   }
 }
 
@@ -393,37 +400,48 @@ TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
   struct Case {
     const char* name;
     void (*change)(RibSetDesign&);
-    const char* message;
+    std::string message;
   };
+  // Both ribs alike but where the tip differs. The wedge rises 1/3 mm per
+  // mm to 10 mm at 30 mm: 6,67 mm high at a spar's front wall at 20 mm,
+  // 8,33 mm at its back wall at 25 mm; a top notch is measured from the
+  // higher wall, a bottom one up to the lower.
   const Case cases[] = {
       {"notch through the rib",
        [](RibSetDesign& s) {
          s.spars = {{true, 5, 9, 20, 20}};
        },
-       "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
+       BothRibs("s.vrs: Rippe 1: Holm 1 ist 9 mm hoch, die Rippe ist dort nur 8,33 mm hoch.")},
       {"bottom notch through the rib",
        [](RibSetDesign& s) {
          s.spars = {{false, 5, 8, 20, 20}};
        },
-       "s.vrs: Rippe 1: Holm 1 schneidet die Rippe durch."},
+       BothRibs("s.vrs: Rippe 1: Holm 1 ist 8 mm hoch, die Rippe ist dort nur 6,67 mm hoch.")},
+      {"top notch under planking",
+       [](RibSetDesign& s) {
+         s.plankTop = 1;
+         s.spars = {{true, 5, 9, 20, 20}};
+       },
+       "s.vrs: Rippe 1: Holm 1 ist 9 mm hoch, unter der Beplankung bleiben nur "},
       {"notch behind the trailing edge",
        [](RibSetDesign& s) {
          s.spars = {{true, 5, 1, 98, 98}};
        },
-       "s.vrs: Rippe 1: Holm 1 liegt außerhalb der Rippe."},
+       BothRibs("s.vrs: Rippe 1: Holm 1 liegt außerhalb der Rippe.")},
       {"second spar moves out at the tip",
        [](RibSetDesign& s) {
          s.spars = {{true, 5, 1, 20, 20}, {true, 5, 1, 30, 99}};
        },
        "s.vrs: Rippe 2: Holm 2 liegt außerhalb der Rippe."},
       {"edge stock meets", [](RibSetDesign& s) { s.noseStock = 60, s.tailStock = 40; },
-       "s.vrs: Rippe 1: Nasen- und Endleiste lassen nichts von der Rippe übrig."},
+       BothRibs("s.vrs: Rippe 1: Nasen- und Endleiste lassen nichts von der Rippe übrig.")},
       // The wedge's incircle at 100 mm: radius 1000 / (100 + 70,71 + 30,41) = 4,97 mm.
       {"planking of half the rib's height", [](RibSetDesign& s) { s.plankTop = s.plankBottom = 5; },
-       "s.vrs: Rippe 1: die Beplankung lässt nichts von der Rippe übrig."},
+       BothRibs("s.vrs: Rippe 1: die Beplankung lässt nichts von der Rippe übrig.")},
       // The wedge is 10 mm high at 100 mm, 7,5 mm at the tip's 75 mm.
       {"top planking over half the height", [](RibSetDesign& s) { s.plankTop = 6; },
-       "s.vrs: Rippe 1: die Beplankung oben (6 mm) ist dicker als die halbe Rippenhöhe (5 mm)."},
+       BothRibs("s.vrs: Rippe 1: die Beplankung oben (6 mm) ist dicker als die halbe Rippenhöhe "
+                "(5 mm).")},
       {"bottom planking over half the tip's height",
        [](RibSetDesign& s) { s.tipChord = 75, s.plankBottom = 4; },
        "s.vrs: Rippe 2: die Beplankung unten (4 mm) ist dicker als die halbe Rippenhöhe (3,75 "
@@ -433,16 +451,49 @@ TEST(Ribs, RefusesWhatWouldLeaveNoRibNamingTheRib) {
     SCOPED_TRACE(c.name);
     RibSetDesign design = Design(100, 100, 100, 2);
     c.change(design);
-    EXPECT_THROW_MSG(Build(design, kWedge), RibSetError, c.message);
+    try {
+      Build(design, kWedge);
+      ADD_FAILURE() << "no error";
+    } catch (const RibSetError& error) {
+      // Under planking the figure depends on the offset's shape: only the
+      // wording is checked here.
+      const std::string text = error.what();
+      if (c.message.ends_with("nur "))
+        EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+      else
+        EXPECT_EQ(text, c.message);
+    }
   }
+}
+
+TEST(Ribs, EveryFailingRibIsAFaultWithItsOutlineAndTheSparAtFault) {
+  // Tapered from 100 to 50 mm: the 6 mm spar at 20-25 mm fits the root
+  // (8,33 mm there), not the tip, where the wedge's apex is 5 mm high at
+  // 15 mm and falls to 5·30/35 = 4,29 mm at 20 mm and 5·25/35 = 3,57 mm at
+  // 25 mm. Its notch takes all of that height: 5 · (4,29 + 3,57) / 2 mm².
+  RibSetDesign design = Design(100, 50, 100, 2);
+  design.spars = {{true, 5, 6, 20, 20}};
+  const auto [root, tip] = Sections(kWedge);
+  const RibsAndFaults built = BuildRibsAndFaults(design, root, tip, "s.vrs");
+  ASSERT_EQ(built.ribs.size(), 1u);
+  EXPECT_EQ(built.ribs[0].number, 1);
+  ASSERT_EQ(built.faults.size(), 1u);
+  const RibFault& fault = built.faults[0];
+  EXPECT_EQ(fault.number, 2);
+  EXPECT_EQ(fault.message,
+            "s.vrs: Rippe 2: Holm 1 ist 6 mm hoch, die Rippe ist dort nur 4,29 mm hoch.");
+  EXPECT_NEAR(geo::Area(geo::Polygons{{fault.outline, {}}}), 50 * 5 / 2.0, 1e-6);
+  EXPECT_NEAR(geo::Area(fault.culprit), 5 * (30.0 / 7 + 25.0 / 7) / 2, 1e-6);
+  // Built as a whole, the set refuses with that rib's line.
+  EXPECT_THROW_MSG(BuildRibs(design, root, tip, "s.vrs"), RibSetError, fault.message);
 }
 
 TEST(Ribs, ProfilePointNoWingHasIsRefusedNamingTheRib) {
   // 1e12 chords high at 100 mm: far beyond the polygon library's integer range.
   const TProfil tall = test::MakeProfil({{1, 0}, {0.3, 1e12}, {0, 0}, {1, 0}});
   EXPECT_THROW_MSG(Build(Design(100, 100, 100, 2), tall), RibSetError,
-                   "s.vrs: Rippe 1: ein Profilpunkt liegt 100000000000000 mm von der Nase "
-                   "entfernt, mehr als die 100000 mm, die eine Rippe haben kann.");
+                   BothRibs("s.vrs: Rippe 1: ein Profilpunkt liegt 100000000000000 mm von der "
+                            "Nase entfernt, mehr als die 100000 mm, die eine Rippe haben kann."));
   // Just within: a 10 m chord with a point one chord high.
   const TProfil high = test::MakeProfil({{1, 0}, {0.3, 1}, {0, 0}, {1, 0}});
   EXPECT_EQ(Build(Design(10000, 10000, 100, 1), high).size(), 1u);

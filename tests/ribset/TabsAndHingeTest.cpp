@@ -250,20 +250,23 @@ TEST(ControlSurfaces, RefusedNamingTheRib) {
   struct Case {
     const char* name;
     ControlSurface surface;
-    const char* message;
+    std::string message;
   };
-  // A top notch 140-146 mm on the 200 mm root, 40-46 mm... on the tip the same.
+  // A top notch 140-146 mm on the 200 mm root, 40-46 mm... on the tip the same:
+  // both ribs fail alike, each on its line.
+  const std::string hinge =
+      ": [Ruder1]: die Ruderachse liegt mit Spalt und Hilfsholm vor der Hinterwand von Holm 1.";
+  const std::string stock = ": [Ruder1] lässt nichts vom Ruderteil übrig.";
   const Case cases[] = {
       {"deeper than the tip",
        {0, 100, 50, 120, 1, 0, 0, 1},
        "s.vrs: Rippe 2: [Ruder1] ist mit 120 mm tiefer als die Rippe (100 mm)."},
       {"false spar into the notch",
        {0, 100, 50, 50, 1, 4, 0, 1},
-       "s.vrs: Rippe 1: [Ruder1]: die Ruderachse liegt mit Spalt und Hilfsholm vor der "
-       "Hinterwand von Holm 1."},
+       "s.vrs: Rippe 1" + hinge + "\ns.vrs: Rippe 2" + hinge},
       {"stock eats the rear part",
        {0, 100, 50, 50, 0, 0, 50, 1},
-       "s.vrs: Rippe 1: [Ruder1] lässt nichts vom Ruderteil übrig."},
+       "s.vrs: Rippe 1" + stock + "\ns.vrs: Rippe 2" + stock},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "ribset/RibSetFile.h"
 #include "support/Command.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 
 #include <QAction>
@@ -225,9 +226,13 @@ void TestRibSetDialog::aBadNotchIsShownInsteadOfTheRib() {
   QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
   Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2)), QStringLiteral("30"));
   QVERIFY(!dialog.RibPicture->Shown().has_value());
-  QVERIFY2(
-      dialog.Status->text().endsWith(QStringLiteral("Rippe 1: Holm 1 schneidet die Rippe durch.")),
-      qPrintable(dialog.Status->text()));
+  QVERIFY(dialog.RibPicture->Fault().has_value());
+  // The diamond is 10 + 9 mm high at the spar's walls (50 and 55 mm), and
+  // each of the ten equal ribs says so.
+  const QStringList lines = dialog.Status->text().split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 10);
+  QCOMPARE(lines.front(),
+           QStringLiteral("Rippe 1: Holm 1 ist 30 mm hoch, die Rippe ist dort nur 19 mm hoch."));
   Type(static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2)), QStringLiteral("3"));
   QVERIFY(dialog.RibPicture->Shown().has_value());
   QCOMPARE(dialog.Status->text(), QString());
@@ -273,8 +278,12 @@ void TestRibSetDialog::exportWritesTheTypeChosenByName() {
   fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("kaputt.svg"));
   QTest::mouseClick(dialog.ExportButton, Qt::LeftButton);
   QCOMPARE(fixture.Watcher.Boxes.size(), 1);
-  QVERIFY(
-      fixture.Watcher.Boxes[0].Text.contains(QStringLiteral("Holm 1 schneidet die Rippe durch")));
+  // Every one of the three ribs on its line, naming no file never saved.
+  QStringList told;
+  for (int rib = 1; rib <= 3; ++rib)
+    told << QStringLiteral("Rippe %1: Holm 1 ist 30 mm hoch, die Rippe ist dort nur 19 mm hoch.")
+                .arg(rib);
+  QCOMPARE(fixture.Watcher.Boxes[0].Text, told.join(QLatin1Char('\n')));
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/kaputt.svg")));
 }
 

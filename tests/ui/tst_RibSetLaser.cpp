@@ -1,12 +1,13 @@
 // The rib-set dialog's laser fields through real widgets: filled from a
-// file, typed into and saved, the lightening holes said for the chosen rib,
-// and the sheets an export used.
+// file, typed into and saved, the ribs with fewer lightening holes, and the
+// sheets an export used, all in the dialog's messages.
 #include "FormFixture.h"
 #include "FormTest.h"
 #include "PdfTools.h"
 #include "RibSetFixtures.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -32,7 +33,7 @@ class TestRibSetLaser : public TGermanFormTest {
 
 private slots:
   void fieldsComeFromTheFileAndGoBackIntoIt();
-  void tooManyHolesAreSaidForTheChosenRib();
+  void tooManyHolesAreSaidOnceForEveryRib();
   void exportTellsTheSheetsUsed();
   void pdfExportHasOnePagePerSheet();
 };
@@ -63,17 +64,18 @@ void TestRibSetLaser::fieldsComeFromTheFileAndGoBackIntoIt() {
   QVERIFY(saved.find("[Erleichterung]\r\nAnzahl=1\r\nSteg=3\r\n") != std::string::npos);
 }
 
-void TestRibSetLaser::tooManyHolesAreSaidForTheChosenRib() {
+void TestRibSetLaser::tooManyHolesAreSaidOnceForEveryRib() {
   TFormFixture fixture(OneProfile());
   const std::string path = fixture.Folder().Write("work/satz.vrs", kSet);
   TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
   dialog.show();
   dialog.OpenFile(path);
-  QCOMPARE(dialog.Laser->Report->text(), QString());
-  Type(dialog.Laser->HoleCount, QStringLiteral("40"));
   QCOMPARE(dialog.Status->text(), QString());
-  QCOMPARE(dialog.Laser->Report->text(),
-           QStringLiteral("Rippe 1: 0 von 40 Erleichterungslöchern, die Rippe ist zu dünn."));
+  // 40 bays of 2,5 to 3,75 mm, less 3 mm of web: no hole anywhere.
+  Type(dialog.Laser->HoleCount, QStringLiteral("40"));
+  QCOMPARE(dialog.Status->text(),
+           QStringLiteral("Rippen 1–8: keine Erleichterungslöcher, die Rippen sind zu dünn."));
+  QVERIFY(!dialog.Status->IsError(0));
 }
 
 void TestRibSetLaser::exportTellsTheSheetsUsed() {
@@ -83,7 +85,7 @@ void TestRibSetLaser::exportTellsTheSheetsUsed() {
   dialog.show();
   dialog.OpenFile(path);
   dialog.ExportFile(fixture.Folder().File("work/rippen.svg"));
-  const QString report = dialog.Laser->Report->text();
+  const QString report = dialog.Status->text().section(QLatin1Char('\n'), 0, 0);
   QVERIFY2(report.contains(QStringLiteral(" × 80 mm, Ausnutzung ")), qPrintable(report));
   const int sheets = report.section(QLatin1Char(' '), 0, 0).toInt();
   QVERIFY(sheets >= 1);
@@ -102,11 +104,11 @@ void TestRibSetLaser::pdfExportHasOnePagePerSheet() {
   dialog.show();
   dialog.OpenFile(path);
   dialog.ExportFile(fixture.Folder().File("work/rippen.svg"));
-  const QString svgReport = dialog.Laser->Report->text();
-  dialog.Laser->ShowReport({});
+  const QString svgReport = dialog.Status->text();
+  // Told again, not twice: the PDF's lines take the place of the SVG's.
   const std::string pdf = fixture.Folder().File("work/rippen.pdf");
   dialog.ExportFile(pdf);
-  QCOMPARE(dialog.Laser->Report->text(), svgReport);
+  QCOMPARE(dialog.Status->text(), svgReport);
   const int sheets = svgReport.section(QLatin1Char(' '), 0, 0).toInt();
   const velkori::test::PdfInfo info = velkori::test::ReadPdfInfo(pdf);
   QCOMPARE(info.Pages, sheets);

@@ -7,6 +7,7 @@
 #include "ribset/RibSetFile.h"
 #include "ui/LaserGroup.h"
 #include "ui/RibSetDialog.h"
+#include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 
 #include <QDoubleSpinBox>
@@ -209,7 +210,6 @@ void TestRibSetValues::namesFromFilesAreNoMarkupAndLongOnesAreCut() {
   dialog.RootProfile->setText(markup);
   QTest::keyClick(dialog.RootProfile, Qt::Key_Return);
   QCOMPARE(dialog.Status->textFormat(), Qt::PlainText);
-  QCOMPARE(dialog.Laser->Report->textFormat(), Qt::PlainText);
   QVERIFY2(dialog.Status->text().contains(QStringLiteral("„") + markup + QStringLiteral("“")),
            qPrintable(dialog.Status->text()));
 

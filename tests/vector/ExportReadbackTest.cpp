@@ -152,6 +152,21 @@ TEST_F(ExportReadback, SvgInMillimetresWithInkscapeLayers) {
     EXPECT_NE(item.kind, "TEXT") << "no font needed";
 }
 
+namespace {
+
+// "nur 12,5 mm." as "nur #": the heights left for a spar.
+std::string WithoutFigures(std::string text) {
+  for (std::size_t at = 0; (at = text.find("nur ", at)) != std::string::npos;) {
+    at += 4;
+    const std::size_t end = text.find(" mm.", at);
+    if (end != std::string::npos)
+      text.replace(at, end + 4 - at, "#");
+  }
+  return text;
+}
+
+} // namespace
+
 TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
   const std::string kept = dir.Write("kept.svg", "old drawing");
   std::filesystem::create_directory(dir.File("ordner.svg"));
@@ -162,12 +177,17 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
     const char* name;
     std::string output, input, message;
   };
+  // The 40 mm spar is deeper than any of the four ribs: each is named, with
+  // the height it has there (its figures are the unit tests' business).
+  std::string notches;
+  for (int rib = 1; rib <= 4; ++rib)
+    notches += (rib > 1 ? "\nvelkori: " : "") + bad + ": Rippe " + std::to_string(rib) +
+               ": Holm 3 ist 40 mm hoch, unter der Beplankung bleiben nur #";
   const Case cases[] = {
-      {"a notch through the rib", kept, bad, bad + ": Rippe 1: Holm 3 schneidet die Rippe durch."},
+      {"a notch through the rib", kept, bad, notches},
       {"a missing file", kept, dir.File("fehlt.vrs"),
        dir.File("fehlt.vrs") + ": Datei nicht gefunden"},
-      {"a new file is not created", dir.File("new.dxf"), bad,
-       bad + ": Rippe 1: Holm 3 schneidet die Rippe durch."},
+      {"a new file is not created", dir.File("new.dxf"), bad, notches},
       {"a folder in the output's place", dir.File("ordner.svg"), setPath,
        dir.File("ordner.svg") + ": Dateizugriff verweigert"},
       {"an unknown type", dir.File("x.png"), setPath,
@@ -177,7 +197,7 @@ TEST_F(ExportReadback, BadInputWritesNothingAndSaysWhyInGerman) {
     SCOPED_TRACE(c.name);
     std::string errors;
     EXPECT_EQ(Export(c.output, c.input, errors), 1);
-    EXPECT_EQ(errors, "velkori: " + c.message + "\n");
+    EXPECT_EQ(WithoutFigures(errors), "velkori: " + c.message + "\n");
   }
   EXPECT_EQ(dir.Read("kept.svg"), "old drawing");
   EXPECT_FALSE(std::filesystem::exists(dir.File("new.dxf")));

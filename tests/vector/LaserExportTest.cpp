@@ -107,7 +107,7 @@ TEST_F(LaserExport, ThirtyRibsNestedOnSheetsOneFileEach) {
     const Result dxf = Export(dir.File(std::string(c.name) + ".dxf"), set);
     ASSERT_EQ(dxf.exitCode, 0) << dxf.output;
     const double sheets = Figure(dxf.output, "velkori:");
-    const double lowerBound = Figure(dxf.output, "mindestens");
+    const double lowerBound = Figure(dxf.output, "weniger als");
     ASSERT_GE(sheets, 1) << dxf.output;
     EXPECT_LE(sheets, lowerBound + 1) << dxf.output;
     EXPECT_GT(Figure(dxf.output, "Ausnutzung"), 0) << dxf.output;
