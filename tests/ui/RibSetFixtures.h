@@ -1,10 +1,20 @@
 #pragma once
-// What the rib-set window tests share: the folder's one profile, and typing
-// into a number field as a user does.
+// What the rib-set window tests share: the folder's one profile, typing
+// into a number field and a file dialog as a user does, and working in the
+// dialog the window opens modally.
+#include "ModalWatcher.h"
+#include "ui/RibSetDialog.h"
+
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,4 +35,43 @@ inline void Type(QAbstractSpinBox* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Types a name into Qt's file dialog and confirms it, as a user does. Once
+// the dialog has read its folder it selects the proposed file and puts its
+// name back into the field: on a loaded machine that comes after the typing,
+// so the test waits for the folder first, as a user sees the list fill.
+inline std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
+  return [name](QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(files != nullptr);
+    // An empty folder never fills: then the name is typed after the wait.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return files->rowCount(files->index(dialog->directory().absolutePath())) > 0; }));
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+}
+
+// Runs check on the rib-set dialog that open shows modally, then leave
+// closes it. The watcher leaves that dialog to the test: under load its
+// timer can come round while the dialog is the modal one, and closing it
+// there would ask a question the busy watcher cannot answer.
+inline void InModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& open,
+                                const std::function<void(TRibSetDialog&)>& check,
+                                const std::function<void(TRibSetDialog&)>& leave) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr) {
+      seen = true;
+      watcher.Keep(dialog);
+      check(*dialog);
+      leave(*dialog);
+    }
+  });
+  open();
+  QVERIFY2(seen, "no rib-set dialog opened");
 }

@@ -63,19 +63,6 @@ void TypeText(QLineEdit* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
-  return [name](QFileDialog* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit != nullptr);
-    auto* files = dialog->findChild<QFileSystemModel*>();
-    QVERIFY(files != nullptr);
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return files->rowCount(files->index(dialog->directory().absolutePath())) > 0; }));
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-  };
-}
-
 // Brings a group's tab to the front by clicking it, as a user does.
 void ShowTab(TRibSetDialog& dialog, QWidget* group) {
   auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("DetailTabs"));

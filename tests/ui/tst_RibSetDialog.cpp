@@ -41,24 +41,6 @@ std::vector<std::pair<std::string, std::string>> TwoProfilesForRibSets() {
   return profiles;
 }
 
-// Types a name into Qt's file dialog and confirms it, as a user does. Once
-// the dialog has read its folder it selects the proposed file and puts its
-// name back into the field: on a loaded machine that comes after the typing,
-// so the test waits for the folder first, as a user sees the list fill.
-std::function<void(QFileDialog*)> TypeFileName(const QString& name) {
-  return [name](QFileDialog* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit != nullptr);
-    auto* files = dialog->findChild<QFileSystemModel*>();
-    QVERIFY(files != nullptr);
-    // An empty folder never fills: then the name is typed after the wait.
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return files->rowCount(files->index(dialog->directory().absolutePath())) > 0; }));
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-  };
-}
-
 // What ezdxf (strict loader and audit) or Python's XML parser reads from an
 // exported file; a comma inside a number makes either fail.
 std::string ReadBack(const std::string& path) {
@@ -67,24 +49,10 @@ std::string ReadBack(const std::string& path) {
   return read.exitCode == 0 ? read.output : "FAILED " + read.output;
 }
 
-// Runs check on the dialog that action opens modally, then closes it. The
-// watcher leaves it to the test: under load its timer can come round while
-// this dialog is the modal one, and closing it there would ask a question
-// the busy watcher cannot answer.
+// Runs check on the dialog that action opens modally, then closes it.
 void WithModalRibSetDialog(TModalWatcher& watcher, const std::function<void()>& action,
                            const std::function<void(TRibSetDialog&)>& check) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr) {
-      seen = true;
-      watcher.Keep(dialog);
-      check(*dialog);
-      dialog->reject();
-    }
-  });
-  action();
-  QVERIFY2(seen, "no rib-set dialog opened");
+  InModalRibSetDialog(watcher, action, check, [](TRibSetDialog& dialog) { dialog.reject(); });
 }
 
 } // namespace
@@ -402,22 +370,12 @@ void TestRibSetDialog::aChangedSetIsAskedForOnEveryWayOut() {
   QVERIFY(!std::filesystem::exists(fixture.Folder().File("work/unbenannt.vrs")));
 }
 
-// Opens the window's rib-set dialog, runs check on it and leaves it by
-// Escape; the watcher leaves the dialog itself to the test (as above).
+// Opens the window's rib-set dialog, runs check on it and leaves it by Escape.
 void WithRibSetDialogLeftByEscape(TFormFixture& fixture,
                                   const std::function<void(TRibSetDialog&)>& check) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr) {
-      seen = true;
-      fixture.Watcher.Keep(dialog);
-      check(*dialog);
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    }
-  });
-  fixture.Form().Rippensatz1->trigger();
-  QVERIFY2(seen, "no rib-set dialog opened");
+  InModalRibSetDialog(
+      fixture.Watcher, [&] { fixture.Form().Rippensatz1->trigger(); }, check,
+      [](TRibSetDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
 }
 
 void TestRibSetDialog::theWindowKeepsTheSetAndTheTitleNamesItsFile() {

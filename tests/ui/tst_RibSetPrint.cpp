@@ -41,21 +41,13 @@ std::function<void(QFileDialog*)> SaveAs(const std::string& name, QString* propo
 // Runs check on the rib-set dialog that the menu entry opens, then closes it
 // without saving the set.
 void InRibSetDialog(TFormFixture& fixture, const std::function<void(TRibSetDialog&)>& check) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = dynamic_cast<TRibSetDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr) {
-      seen = true;
-      // Printing spins the event loop while this dialog is the modal one.
-      fixture.Watcher.Keep(dialog);
-      check(*dialog);
-      fixture.Watcher.Answer = QMessageBox::No; // "Änderungen ... speichern?"
-      dialog->reject();
-      QVERIFY(!dialog->isVisible());
-    }
-  });
-  fixture.Form().Rippensatz1->trigger();
-  QVERIFY2(seen, "no rib-set dialog opened");
+  InModalRibSetDialog(
+      fixture.Watcher, [&] { fixture.Form().Rippensatz1->trigger(); }, check,
+      [&](TRibSetDialog& dialog) {
+        fixture.Watcher.Answer = QMessageBox::No; // "Änderungen ... speichern?"
+        dialog.reject();
+        QVERIFY(!dialog.isVisible());
+      });
 }
 
 // Each rib's label, somewhere on the PDF's pages, and every page numbered.
