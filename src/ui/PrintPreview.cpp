@@ -16,7 +16,8 @@ namespace velkori {
 
 namespace {
 
-TPageGeometry SetUpPage(QPrinter& Printer, const TRibPrint& Rib, const TPreviewTarget& Target) {
+// Landscape pages of the target, the job named as the print names it.
+TPageGeometry SetUpPage(QPrinter& Printer, const QString& JobTitle, const TPreviewTarget& Target) {
   if (Target.PdfFile) {
     // Printing from the preview then writes a PDF file of the same pages.
     Printer.setOutputFormat(QPrinter::PdfFormat);
@@ -27,16 +28,15 @@ TPageGeometry SetUpPage(QPrinter& Printer, const TRibPrint& Rib, const TPreviewT
   if (queue.isEmpty()) {
     throw PrinterError::NoDefaultPrinter();
   }
-  return SetUpCupsPage(Printer, queue, true,
-                       QStringLiteral("Profil - ") + QString::fromStdString(Rib.Title));
+  return SetUpCupsPage(Printer, queue, true, JobTitle);
 }
 
 } // namespace
 
-void ShowPrintPreview(QWidget* Parent, const TProfil& P, const TRibPrint& Rib,
-                      const TPreviewTarget& Target) {
+void ShowPagePreview(QWidget* Parent, const TPreviewTarget& Target, const QString& JobTitle,
+                     const std::function<void(TPrinter& Pages)>& Print) {
   QPrinter printer(QPrinter::HighResolution);
-  const TPageGeometry geometry = SetUpPage(printer, Rib, Target);
+  const TPageGeometry geometry = SetUpPage(printer, JobTitle, Target);
   QPrintPreviewDialog dialog(&printer, Parent);
   dialog.setObjectName(QStringLiteral("Seitenansicht"));
   // The preview's own canvas: its fonts are not the printer's to keep.
@@ -45,10 +45,16 @@ void ShowPrintPreview(QWidget* Parent, const TProfil& P, const TRibPrint& Rib,
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* Pages) {
     RunHandler([&] {
       PagedDevicePrinter device(*Pages, geometry, canvas, name);
-      PrintRib(device, P, Rib);
+      Print(device);
     });
   });
   dialog.exec();
+}
+
+void ShowPrintPreview(QWidget* Parent, const TProfil& P, const TRibPrint& Rib,
+                      const TPreviewTarget& Target) {
+  ShowPagePreview(Parent, Target, QStringLiteral("Profil - ") + QString::fromStdString(Rib.Title),
+                  [&](TPrinter& Pages) { PrintRib(Pages, P, Rib); });
 }
 
 } // namespace velkori

@@ -274,8 +274,8 @@ if __name__ == "__main__":
     if sys.argv[1] == "kerf":
         check_kerf(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:
-        spec, _, split = sys.argv[2].partition("/")
-        ribs, _, copies = spec.partition("x")
+        layout, _, split = sys.argv[2].partition("/")
+        ribs, _, copies = layout.partition("x")
         first, _, last = split.partition("-")
         check_nest(int(ribs), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5]),
                    sys.argv[6:], int(copies or 1),

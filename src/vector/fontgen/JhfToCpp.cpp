@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ Glyph Decode(const std::string& pairs) {
 
 std::string Table(const std::vector<Glyph>& glyphs, const std::string& source) {
   std::ostringstream out;
+  out.imbue(std::locale::classic()); // C++ source: no grouping of digits by any locale
   out << "// Made at build time by JhfToCpp from " << source << "; do not edit.\n"
       << "#include \"vector/StrokeFontTable.h\"\n\n"
       << "namespace velkori::vec::font {\n\n"
