@@ -40,10 +40,10 @@ geo::Polygons RoomInside(const geo::Polygons& part) {
   return geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2));
 }
 
-// Moves label to where its strokes lie wholly in room; false where they fit
+// Moves label to where it lies wholly in room as drawn; false where it fits
 // nowhere.
-bool PlaceInside(const LabelRoom& room, Text& label) {
-  const geo::Box extent = TextBox(label);
+bool PlaceInside(const LabelRoom& room, Text& label, const TextExtent& drawn = TextBox) {
+  const geo::Box extent = drawn(label);
   const auto corner = room.Place(extent.Width(), extent.Height());
   if (corner)
     label.at = {corner->x - extent.minX, corner->y - extent.minY};
@@ -112,11 +112,11 @@ Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
   return drawing;
 }
 
-Drawing WebDrawing(const ribset::WebPart& web, double kerf) {
+Drawing WebDrawing(const ribset::WebPart& web, double kerf, const TextExtent& extent) {
   Drawing drawing;
   AddCut(drawing, web.shape, kerf);
   Text label{Layer::Beschriftung, {0, 0}, kLabelHeight, ribset::WebTemplateLabel(web)};
-  if (!PlaceInside(LabelRoom(RoomInside(web.shape)), label)) {
+  if (!PlaceInside(LabelRoom(RoomInside(web.shape)), label, extent)) {
     const geo::Box box = drawing.Bounds();
     label.at = {box.minX, box.minY - 2 - kLabelHeight};
   }

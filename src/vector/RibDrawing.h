@@ -5,6 +5,7 @@
 #include "ribset/RibSet.h"
 #include "vector/Drawing.h"
 
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -24,10 +25,14 @@ constexpr double kBoardDash = 4, kBoardDashGap = 2, kBoardOverhang = 5; // mm
 // dashed along the tabs' feet, named inside the rib.
 Drawing RibDrawing(const ribset::Rib& rib, double kerf = 0);
 
+// The box a text takes as it will be drawn, in mm about its start: its
+// strokes' (TextBox) in files, a font's cell on printed pages.
+using TextExtent = std::function<geo::Box(const Text&)>;
+
 // A shear web's part in its own frame (length along x, heights up): its
 // kerf path on "Schnitt" and its label ("2× Steg 3–4") inside it, under it
-// where it does not fit at the ribs' label height.
-Drawing WebDrawing(const ribset::WebPart& web, double kerf = 0);
+// where it does not fit at the ribs' label height as drawn.
+Drawing WebDrawing(const ribset::WebPart& web, double kerf = 0, const TextExtent& extent = TextBox);
 
 // All ribs, then the webs' parts, each moved only downward (x stays the
 // part's own), so that no two blocks (part with marks and label) come

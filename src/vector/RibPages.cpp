@@ -39,8 +39,17 @@ std::vector<TPrintSheet> RibSheets(const std::vector<ribset::Rib>& ribs, TCanvas
   std::vector<Drawing> drawings;
   for (const ribset::Rib& rib : ribs)
     drawings.push_back(RibDrawing(rib));
+  // A web's label goes inside it only where the printer's font leaves it
+  // clear of the cut, which the strokes' extent does not tell.
+  const auto printed = [&measure, fontSize](const Text& text) {
+    const TArea cell = PaintedArea(measure, {{}, {text}}, {}, fontSize);
+    geo::Box box;
+    box.Add(geo::Point{cell.Left / 10.0, cell.Bottom / 10.0});
+    box.Add(geo::Point{cell.Right / 10.0, cell.Top / 10.0});
+    return box;
+  };
   for (const ribset::WebPart& web : webs)
-    drawings.push_back(WebDrawing(web));
+    drawings.push_back(WebDrawing(web, 0, printed));
   std::vector<TArea> areas;
   std::vector<BlockSize> sizes;
   for (const Drawing& drawing : drawings) {
