@@ -3,6 +3,7 @@
 #include "vector/StrokeFontTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace velkori::vec {
@@ -103,6 +104,18 @@ Glyph Times() {
   return {-9, 9, {{{-5, kMiddle - 5}, {5, kMiddle + 5}}, {{5, kMiddle - 5}, {-5, kMiddle + 5}}}};
 }
 
+// Nor a degree sign: a ring from the capitals' top down to 8 units below
+// it, drawn as a regular octagon, which reads as a ring at label sizes.
+Glyph Degree() {
+  constexpr double kRadius = 4;
+  geo::Path ring;
+  for (int i = 0; i <= 8; ++i) {
+    const double a = i * std::numbers::pi / 4;
+    ring.push_back({kRadius * std::cos(a), kCapTop + kRadius + kRadius * std::sin(a)});
+  }
+  return {-6, 6, {ring}};
+}
+
 Glyph GlyphOf(char32_t c) {
   switch (c) {
   case U'.': return OnBaseline('.');
@@ -110,6 +123,7 @@ Glyph GlyphOf(char32_t c) {
   case U'\u00B7': return Moved(FromTable('.'), kMiddle - 5); // the stop's centre is at 5
   case U'\u2013': return FromTable('-'); // the font's hyphen is already en-dash wide
   case U'\u00D7': return Times();
+  case U'\u00B0': return Degree();
   case U'\u00E4': return WithDots('a');
   case U'\u00F6': return WithDots('o');
   case U'\u00FC': return WithDots('u');
