@@ -104,16 +104,17 @@ Glyph Times() {
   return {-9, 9, {{{-5, kMiddle - 5}, {5, kMiddle + 5}}, {{5, kMiddle - 5}, {-5, kMiddle + 5}}}};
 }
 
-// Nor a degree sign: a ring from the capitals' top down to 8 units below
-// it, drawn as a regular octagon, which reads as a ring at label sizes.
+// Nor a degree sign: a small ring hanging from the capitals' top, for the
+// angles of break ribs and dihedral.
 Glyph Degree() {
-  constexpr double kRadius = 4;
+  constexpr double kRadius = 3;
+  constexpr int kPoints = 16;
   geo::Path ring;
-  for (int i = 0; i <= 8; ++i) {
-    const double a = i * std::numbers::pi / 4;
-    ring.push_back({kRadius * std::cos(a), kCapTop + kRadius + kRadius * std::sin(a)});
+  for (int i = 0; i <= kPoints; ++i) {
+    const double a = 2 * std::numbers::pi * i / kPoints;
+    ring.push_back({kRadius * std::sin(a), kCapTop + kRadius - kRadius * std::cos(a)});
   }
-  return {-6, 6, {ring}};
+  return {-5, 5, {ring}};
 }
 
 Glyph GlyphOf(char32_t c) {
