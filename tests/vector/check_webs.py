@@ -119,8 +119,9 @@ def model(ribs):
     floors = [spar_floors(cut, outline) for cut, outline in ribs]
     parts = []
     for top, bottom, _, start, end in WEBS:
+        start, end = (start if start is not None else 0.0), (end if end is not None else at[-1])
         for k in range(len(at) - 1):
-            if start is not None and at[k] < start - 1e-9 or end is not None and at[k + 1] > end + 1e-9:
+            if at[k] < start - 1e-9 or at[k + 1] > end + 1e-9:
                 continue
             heights = [floors[i].get(top, math.nan) - floors[i].get(bottom, math.nan)
                        for i in (k, k + 1)]
