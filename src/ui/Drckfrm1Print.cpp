@@ -59,7 +59,7 @@ void TDruckForm1::Seitenansicht1Click(QObject* /*Sender*/) {
 void TDruckForm1::PrintRibSet(QWidget* Parent, const velkori::ribset::RibSet& Set,
                               const std::string& Folder, const std::string& Name) {
   PrintForRibSet(Parent, Folder, Name, [&](const TPrintJobOptions& options) {
-    velkori::vec::PrintRibSet(printer_, Set.ribs, Name, options);
+    velkori::vec::PrintRibSet(printer_, Set, Name, options);
   });
 }
 

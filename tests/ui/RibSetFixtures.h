@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -68,7 +69,12 @@ inline void InModalRibSetDialog(TModalWatcher& watcher, const std::function<void
     if (dialog != nullptr) {
       seen = true;
       watcher.Keep(dialog);
-      check(*dialog);
+      // A refusal thrown out of the check would leave the dialog open for good.
+      try {
+        check(*dialog);
+      } catch (const std::exception& error) {
+        QTest::qFail(error.what(), __FILE__, __LINE__);
+      }
       leave(*dialog);
     }
   });

@@ -76,6 +76,7 @@ private slots:
   void printsToThePdfFileNamedBeforeTheJob();
   void printsToTheQueueChosenInTheWindow();
   void exportWritesAPdfByItsName();
+  void printsTheWebsAfterTheRibs();
 };
 
 void TestRibSetPrint::printsToThePdfFileNamedBeforeTheJob() {
@@ -147,6 +148,39 @@ void TestRibSetPrint::exportWritesAPdfByItsName() {
   ExpectRibsOnNumberedPages(pdf, 4);
   const PdfInfo info = ReadPdfInfo(pdf);
   QVERIFY(std::abs(info.WidthPt - 842) < 1 && std::abs(info.HeightPt - 595) < 1);
+}
+
+void TestRibSetPrint::printsTheWebsAfterTheRibs() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write(
+      "work/stege.vrs", "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=100\r\nRandtiefe=100\r\n"
+                        "Spannweite=200\r\nRippen=3\r\n"
+                        "[Holm1]\r\nSeite=oben\r\nBreite=5\r\nTiefe=3\r\nAbstandWurzel=40\r\n"
+                        "AbstandRand=40\r\n"
+                        "[Holm2]\r\nSeite=unten\r\nBreite=5\r\nTiefe=3\r\nAbstandWurzel=40\r\n"
+                        "AbstandRand=40\r\n"
+                        "[Steg1]\r\nHolme=1 2\r\n");
+  TDruckForm1& form = fixture.Open();
+  form.ComboBox1->setCurrentIndex(form.ComboBox1->count() - 1); // "PDF-Datei"
+  form.Edit1->setText(QStringLiteral("100"));
+  InRibSetDialog(fixture, [&](TRibSetDialog& dialog) {
+    dialog.OpenFile(path);
+    QString proposed;
+    fixture.Watcher.OnFileDialog = SaveAs(fixture.Folder().File("work/stege.pdf"), &proposed);
+    QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+    QVERIFY(fixture.Watcher.Boxes.isEmpty());
+  });
+  const std::string pdf = fixture.Folder().File("work/stege.pdf");
+  ExpectRibsOnNumberedPages(pdf, 3);
+  std::string all;
+  for (int p = 1; p <= ReadPdfInfo(pdf).Pages; ++p)
+    all += ReadPdfPageText(pdf, p);
+  // The two bays' webs, after the last rib.
+  const std::size_t lastRib = all.find("Rippe 3");
+  for (const char* web : {"Steg 1–2", "Steg 2–3"}) {
+    const std::size_t at = all.find(web);
+    QVERIFY2(at != std::string::npos && at > lastRib, web);
+  }
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetPrint)
