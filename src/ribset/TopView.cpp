@@ -76,6 +76,43 @@ geo::Paths PlankedAreas(const Stretches& stretches, const RibSetDesign& design) 
   return areas;
 }
 
+// y of a polyline running along x, straight between its points.
+double YAt(const geo::Path& line, double x) {
+  for (std::size_t i = 1; i < line.size(); ++i)
+    if (x <= line[i].x || i + 1 == line.size()) {
+      const geo::Point a = line[i - 1], b = line[i];
+      return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+  return line.front().y;
+}
+
+// Each web along its top spar's line: before the front wall, or behind the
+// rear wall, as thick as its material.
+geo::Paths WebStrips(const RibSetDesign& design, const geo::Paths& spars) {
+  geo::Paths strips;
+  const double span = WingSpan(design);
+  for (const Web& web : design.webs) {
+    const Spar* top = SparNamed(design.spars, web.topSpar);
+    if (top == nullptr)
+      continue;
+    const geo::Path& line = spars[static_cast<std::size_t>(top - design.spars.data())];
+    const double face = web.front ? -web.thickness : top->width;
+    const double from = web.from.value_or(0), to = web.to.value_or(span);
+    std::vector<double> at{from};
+    for (const geo::Point& p : line)
+      if (p.x > from && p.x < to)
+        at.push_back(p.x);
+    at.push_back(to);
+    geo::Path strip;
+    for (double x : at)
+      strip.push_back({x, YAt(line, x) + face});
+    for (auto x = at.rbegin(); x != at.rend(); ++x)
+      strip.push_back({*x, YAt(line, *x) + face + web.thickness});
+    strips.push_back(strip);
+  }
+  return strips;
+}
+
 } // namespace
 
 TopView TopViewOf(const RibSetDesign& design) {
@@ -103,6 +140,7 @@ TopView TopViewOf(const RibSetDesign& design) {
     }
     view.spars.push_back({{0, spar.atRoot}, {WingSpan(design), SparTipLeading(wing) + spar.atTip}});
   }
+  view.webs = WebStrips(design, view.spars);
   AddTabsAndHinges(view, design);
   view.plankedTop = PlankedAreas(design.plankedTop, design);
   view.plankedBottom = PlankedAreas(design.plankedBottom, design);

@@ -14,12 +14,15 @@
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
+#include "ui/PanelGroup.h"
 #include "ui/PlanButton.h"
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
 #include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
+#include "ui/TableCells.h"
+#include "ui/WebGroup.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
 #include "vector/RibSetExport.h"
@@ -113,11 +116,12 @@ template <typename T> T* Named(T* widget, const char* name) {
   return widget;
 }
 
-enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kColumns };
+// Logical columns: the tapering height and the places at the breaks came
+// last; on screen the tip's height stands beside the root's.
+enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kTipDepth, kPlaces, kColumns };
 
-QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
-  return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column));
-}
+using velkori::ui::NumberCell;
+using velkori::ui::TextCell;
 
 } // namespace
 
@@ -155,6 +159,9 @@ void TRibSetDialog::CreateControls() {
   details->addTab(Board = new TBoardGroup, QStringLiteral("Helling"));
   details->addTab(ControlSurfaces = new TControlSurfaceGroup, QStringLiteral("Ruder"));
   details->addTab(Planform = new TPlanformGroup, QStringLiteral("Grundriss"));
+  details->addTab(Panels = new TPanelGroup, QStringLiteral("Felder"));
+  details->addTab(Webs = new TWebGroup, QStringLiteral("Stege"));
+  Panels->OnBrowse([this](QLineEdit* edit) { RunHandler([this, edit] { BrowseProfile(edit); }); });
   right->addWidget(details);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
@@ -284,17 +291,25 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   // "Höhe" is the file's key Tiefe.
   Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"),
                                     QStringLiteral("Höhe\n(mm)"),
-                                    QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
-                                    QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)")});
+                                    QStringLiteral("Abstand Wurzel\n(mm ab\nNasenleiste)"),
+                                    QStringLiteral("Abstand Rand\n(mm ab\nNasenleiste)"),
+                                    QStringLiteral("Höhe Rand\n(mm)"),
+                                    QStringLiteral("Abstände\n(mm ab\nNasenleiste)")});
   const QString tips[kColumns] = {
       QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
       QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
       QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm"),
       QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm"),
-      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm")};
+      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm"),
+      QStringLiteral("Wie tief die Aussparung an der Randrippe reicht, in mm; die Höhe nimmt "
+                     "von der Wurzel bis zum Rand gleichmäßig ab; leer: überall gleich hoch"),
+      QStringLiteral("Abstände von der Nasenleiste bis zur Vorderkante des Holms an der Wurzel, "
+                     "an jedem Knick und am Rand, in mm; dazwischen verläuft der Holm gerade; "
+                     "leer: Abstand Wurzel und Abstand Rand")};
   for (int column = 0; column < kColumns; ++column)
     Spars->horizontalHeaderItem(column)->setToolTip(tips[column]);
   Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Spars->horizontalHeader()->moveSection(kTipDepth, kAtRoot);
   FitSparColumns();
   layout->addWidget(Spars, 1);
   AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
@@ -330,7 +345,10 @@ void TRibSetDialog::FitSparColumns() {
   side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
   int total = 0;
   for (int column = 0; column < kColumns; ++column) {
-    const int least = column == kSide ? side.sizeHint().width() : 0;
+    const int least = column == kSide ? side.sizeHint().width()
+                      : column == kTipDepth
+                          ? header->fontMetrics().horizontalAdvance(QStringLiteral("wie Wurzel")) + 12
+                          : 0;
     header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
     total += header->sectionSize(column);
   }
@@ -349,28 +367,73 @@ rs::Spar TRibSetDialog::NextSpar() const {
   const int rows = Spars->rowCount();
   if (rows == 0)
     return {};
-  rs::Spar spar = SparOfRow(rows - 1);
+  rs::Spar spar;
+  try {
+    spar = SparOfRow(rows - 1);
+  } catch (const velkori::AppError&) {
+    // A text cell that does not read: the preview names it; the new row
+    // starts from the defaults.
+  }
   spar.top = !spar.top;
   spar.number = 0;
   return spar;
 }
 
 rs::Spar TRibSetDialog::SparOfRow(int row) const {
-  // A spar of the opened file keeps what the table has no column for (its
-  // height at the tip, its places at the breaks) until its places are edited.
-  const std::size_t index = static_cast<std::size_t>(row);
-  rs::Spar spar = index < filled_.spars.size() ? filled_.spars[index] : rs::Spar{};
-  spar.number = 0;
+  const std::string section = "Holm" + std::to_string(row + 1);
+  rs::Spar spar;
   spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
-  spar.width = SparCell(Spars, row, kWidth)->value();
-  spar.depth = SparCell(Spars, row, kDepth)->value();
-  const double atRoot = SparCell(Spars, row, kAtRoot)->value();
-  const double atTip = SparCell(Spars, row, kAtTip)->value();
-  if (atRoot != spar.atRoot || atTip != spar.atTip)
-    spar.places.clear();
-  spar.atRoot = atRoot;
-  spar.atTip = atTip;
+  spar.width = NumberCell(Spars, row, kWidth)->value();
+  spar.depth = NumberCell(Spars, row, kDepth)->value();
+  spar.tipDepth = velkori::ui::OptionalNumber(TextCell(Spars, row, kTipDepth), section,
+                                              "TiefeRand", PathForNames());
+  spar.places = velkori::ui::NumberList(TextCell(Spars, row, kPlaces), section, "Abstaende",
+                                        PathForNames());
+  spar.atRoot = spar.places.empty() ? NumberCell(Spars, row, kAtRoot)->value()
+                                    : spar.places.front();
+  spar.atTip = spar.places.empty() ? NumberCell(Spars, row, kAtTip)->value() : spar.places.back();
   return spar;
+}
+
+void TRibSetDialog::EnableSparPlaces(int row) {
+  std::vector<double> places;
+  try {
+    places = velkori::ui::NumberList(TextCell(Spars, row, kPlaces), "Holm", "Abstaende",
+                                     PathForNames());
+  } catch (const velkori::AppError&) {
+    // Told by the preview, naming the field.
+  }
+  for (int column : {kAtRoot, kAtTip}) {
+    QDoubleSpinBox* box = NumberCell(Spars, row, column);
+    box->setEnabled(places.empty());
+    if (!places.empty()) {
+      const QSignalBlocker quiet(box);
+      box->setValue(column == kAtRoot ? places.front() : places.back());
+    }
+  }
+}
+
+TFieldNames TRibSetDialog::SparFields() const {
+  struct Key {
+    const char* key;
+    int column;
+    const char* label;
+  };
+  const Key keys[] = {{"Seite", kSide, "Seite"},
+                      {"Breite", kWidth, "Breite"},
+                      {"Tiefe", kDepth, "Höhe"},
+                      {"TiefeWurzel", kDepth, "Höhe"},
+                      {"TiefeRand", kTipDepth, "Höhe Rand"},
+                      {"AbstandWurzel", kAtRoot, "Abstand Wurzel"},
+                      {"AbstandRand", kAtTip, "Abstand Rand"},
+                      {"Abstaende", kPlaces, "Abstände"}};
+  TFieldNames fields;
+  for (int row = 0; row < Spars->rowCount(); ++row)
+    for (const Key& key : keys)
+      fields.push_back({"[Holm" + std::to_string(row + 1) + "] " + key.key,
+                        Spars->cellWidget(row, key.column),
+                        "Holm " + std::to_string(row + 1) + " " + key.label});
+  return fields;
 }
 
 QWidget* TRibSetDialog::CreatePreview() {
@@ -445,6 +508,8 @@ void TRibSetDialog::ConnectPreview() {
   Board->OnChange(update);
   ControlSurfaces->OnChange(update);
   Planform->OnChange(update);
+  Panels->OnChange(update);
+  Webs->OnChange(update);
 }
 
 void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
@@ -453,17 +518,27 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   auto* side = new QComboBox;
   side->addItems({QStringLiteral("oben"), QStringLiteral("unten")});
   side->setCurrentIndex(spar.top ? 0 : 1);
-  Spars->setCellWidget(row, kSide, side);
+  velkori::ui::PutCell(Spars, row, kSide, side);
   connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
-  side->setToolTip(Spars->horizontalHeaderItem(kSide)->toolTip());
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
-  for (int column = kWidth; column < kColumns; ++column) {
+  for (int column = kWidth; column <= kAtTip; ++column) {
     auto* box = MakeNumber("", QString());
     box->setValue(values[column - kWidth]);
-    box->setToolTip(Spars->horizontalHeaderItem(column)->toolTip());
-    Spars->setCellWidget(row, column, box);
+    velkori::ui::PutCell(Spars, row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
   }
+  auto* tipDepth =
+      new QLineEdit(spar.tipDepth ? velkori::ui::NumberText(*spar.tipDepth) : QString());
+  tipDepth->setPlaceholderText(QStringLiteral("wie Wurzel"));
+  velkori::ui::PutCell(Spars, row, kTipDepth, tipDepth);
+  connect(tipDepth, &QLineEdit::editingFinished, this, [this] { UpdatePreview(); });
+  auto* places = new QLineEdit(velkori::ui::NumberListText(spar.places));
+  velkori::ui::PutCell(Spars, row, kPlaces, places);
+  connect(places, &QLineEdit::editingFinished, this, [this, places] {
+    EnableSparPlaces(velkori::ui::RowOf(Spars, places));
+    UpdatePreview();
+  });
+  EnableSparPlaces(row);
 }
 
 rs::RibSetDesign TRibSetDialog::Design() const {
@@ -490,10 +565,9 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   Board->Fill(design, PathForNames());
   ControlSurfaces->Fill(design);
   Planform->Fill(design, PathForNames());
-  design.ribThickness = filled_.ribThickness;
+  Panels->Fill(design, PathForNames());
+  Webs->Fill(design, PathForNames());
   design.planHalf = filled_.planHalf;
-  design.panels = filled_.panels;
-  design.webs = filled_.webs;
   return design;
 }
 
@@ -528,6 +602,8 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   Board->Show(design);
   ControlSurfaces->Show(design);
   Planform->Show(design);
+  Panels->Show(design);
+  Webs->Show(design);
   filling_ = false;
 }
 
@@ -537,7 +613,9 @@ std::string TRibSetDialog::PathForNames() const {
 
 void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
-  const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
+  std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
+  for (const rs::OuterPanel& panel : design.panels)
+    key += '\n' + panel.tipProfile;
   if (key == sectionsKey_)
     return;
   sectionsKey_ = key;
@@ -562,11 +640,35 @@ void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
         profileError_ = error.what();
     }
   }
-  if (profiles[0] && (design.tipProfile.empty() || profiles[1]))
-    sections_ = rs::SectionsOf({*profiles[0], profiles[1] ? *profiles[1] : *profiles[0]});
+  if (!profiles[0] || (!design.tipProfile.empty() && !profiles[1]))
+    return;
+  const velkori::airfoil::Airfoil& tip = profiles[1] ? *profiles[1] : *profiles[0];
+  if (auto panelTips = LoadPanelTips(design, tip))
+    sections_ = rs::PanelSectionsOf({*profiles[0], tip, std::move(*panelTips)});
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+std::optional<std::vector<velkori::airfoil::Airfoil>>
+TRibSetDialog::LoadPanelTips(const rs::RibSetDesign& design,
+                             const velkori::airfoil::Airfoil& innerTip) {
+  std::vector<velkori::airfoil::Airfoil> tips;
+  for (std::size_t i = 0; i < design.panels.size(); ++i) {
+    const std::string& written = design.panels[i].tipProfile;
+    if (written.empty()) {
+      tips.push_back(i == 0 ? innerTip : tips.back());
+      continue;
+    }
+    try {
+      tips.push_back(rs::LoadSetProfile(PathForNames(), "Randprofil", written,
+                                        "Feld" + std::to_string(i + 2)));
+    } catch (const velkori::AppError& error) {
+      profileError_ = error.what();
+      return std::nullopt;
+    }
+  }
+  return tips;
+}
+
+const rs::PanelSections& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
   LoadProfiles(design);
   if (!sections_)
     throw rs::RibSetError(profileError_);
