@@ -46,7 +46,8 @@ void TRibSetDialog::UpdatePreview() {
     const rs::RibSetDesign design = Design();
     LoadProfiles(design);
     rs::CheckRibSet(design, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(design);
+    // Every rib of the wing, through all its panels.
+    const std::vector<double> stations = rs::WingStations(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
     const int chosen = ChosenRib->value();
     Panel->Show(rs::TopViewOf(design), chosen);
