@@ -13,15 +13,15 @@ struct TopView {
   geo::Path trailingEdge; // root to tip
   geo::Paths ribs;        // one line a rib, leading to trailing edge
   geo::Paths spars;       // each spar's front wall, root to tip
-  // Each shear web ([StegN]) as a closed strip of its thickness against its
-  // top spar's front or rear wall, from Von to Bis.
-  geo::Paths webs;
   geo::Paths tabs;        // each [Helling] position along the span, root to tip
   geo::Paths hinges;      // each control surface's hinge, Von to Bis
   // Each planked stretch (BeplanktOben/Unten) as a closed area; none for a
   // side planked over the whole chord.
   geo::Paths plankedTop;
   geo::Paths plankedBottom;
+  // Each shear web ([StegN]) as a closed strip of its thickness against its
+  // top spar's front or rear wall, from Von to Bis.
+  geo::Paths webs;
 };
 
 TopView TopViewOf(const RibSetDesign& design);

@@ -88,8 +88,9 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setToolTip(QStringLiteral("Die Felder außerhalb des ersten, von innen nach außen; das "
                                    "erste Feld beschreiben die Felder links"));
-  FitColumns(Table, {0, 0, QFontMetrics(font()).horizontalAdvance(QStringLiteral("naca2412.dat ...")),
-                     0, 0, 0, 0, 90, 0, 0, 0, 90, 90});
+  FitColumns(Table,
+             {0, 0, QFontMetrics(font()).horizontalAdvance(QStringLiteral("naca2412.dat ...")), 0,
+              0, 0, 0, 90, 0, 0, 0, 90, 90});
   Add = new QPushButton(QStringLiteral("Feld hinzufügen"));
   Add->setObjectName(QStringLiteral("AddPanel"));
   Add->setToolTip(QStringLiteral("Ein weiteres Feld außen anfügen, wie das letzte"));
@@ -222,8 +223,10 @@ void TPanelGroup::Enable(int row) {
   if (row < 0 || row >= Table->rowCount())
     return;
   // Only what the row's choices use can be typed into.
-  CountCell(Table, row, kRibs)->setEnabled(TextCell(Table, row, kStations)->text().trimmed().isEmpty());
-  const rs::PlanformKind kind = kKinds[std::max(ChoiceCell(Table, row, kPlanform)->currentIndex(), 0)];
+  CountCell(Table, row, kRibs)
+      ->setEnabled(TextCell(Table, row, kStations)->text().trimmed().isEmpty());
+  const rs::PlanformKind kind =
+      kKinds[std::max(ChoiceCell(Table, row, kPlanform)->currentIndex(), 0)];
   NumberCell(Table, row, kStraightLine)->setEnabled(kind == rs::PlanformKind::Elliptisch);
   TextCell(Table, row, kChords)->setEnabled(kind == rs::PlanformKind::Tabelle);
   TextCell(Table, row, kLeadingEdge)->setEnabled(kind == rs::PlanformKind::Tabelle);
@@ -238,8 +241,8 @@ rs::OuterPanel TPanelGroup::PanelOfRow(int row, const std::string& fileName) con
   panel.tipProfile.erase(0, panel.tipProfile.find_first_not_of(' '));
   panel.tipProfile.erase(panel.tipProfile.find_last_not_of(' ') + 1);
   panel.sweep = NumberCell(Table, row, kSweep)->value();
-  const auto washout = OptionalNumber(TextCell(Table, row, kWashout), section, "Schraenkung",
-                                      fileName);
+  const auto washout =
+      OptionalNumber(TextCell(Table, row, kWashout), section, "Schraenkung", fileName);
   panel.hasWashout = washout.has_value();
   panel.washout = washout.value_or(0);
   panel.dihedral = NumberCell(Table, row, kDihedral)->value();

@@ -289,12 +289,11 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   Spars = Named(new QTableWidget(0, kColumns), "Spars");
   // Where each distance is measured from, and the unit, in the header;
   // "Höhe" is the file's key Tiefe.
-  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"),
-                                    QStringLiteral("Höhe\n(mm)"),
-                                    QStringLiteral("Abstand Wurzel\n(mm ab\nNasenleiste)"),
-                                    QStringLiteral("Abstand Rand\n(mm ab\nNasenleiste)"),
-                                    QStringLiteral("Höhe Rand\n(mm)"),
-                                    QStringLiteral("Abstände\n(mm ab\nNasenleiste)")});
+  Spars->setHorizontalHeaderLabels(
+      {QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"), QStringLiteral("Höhe\n(mm)"),
+       QStringLiteral("Abstand Wurzel\n(mm ab\nNasenleiste)"),
+       QStringLiteral("Abstand Rand\n(mm ab\nNasenleiste)"), QStringLiteral("Höhe Rand\n(mm)"),
+       QStringLiteral("Abstände\n(mm ab\nNasenleiste)")});
   const QString tips[kColumns] = {
       QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
       QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
@@ -345,10 +344,11 @@ void TRibSetDialog::FitSparColumns() {
   side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
   int total = 0;
   for (int column = 0; column < kColumns; ++column) {
-    const int least = column == kSide ? side.sizeHint().width()
-                      : column == kTipDepth
-                          ? header->fontMetrics().horizontalAdvance(QStringLiteral("wie Wurzel")) + 12
-                          : 0;
+    const int least =
+        column == kSide ? side.sizeHint().width()
+        : column == kTipDepth
+            ? header->fontMetrics().horizontalAdvance(QStringLiteral("wie Wurzel")) + 12
+            : 0;
     header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
     total += header->sectionSize(column);
   }
@@ -385,12 +385,12 @@ rs::Spar TRibSetDialog::SparOfRow(int row) const {
   spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
   spar.width = NumberCell(Spars, row, kWidth)->value();
   spar.depth = NumberCell(Spars, row, kDepth)->value();
-  spar.tipDepth = velkori::ui::OptionalNumber(TextCell(Spars, row, kTipDepth), section,
-                                              "TiefeRand", PathForNames());
-  spar.places = velkori::ui::NumberList(TextCell(Spars, row, kPlaces), section, "Abstaende",
-                                        PathForNames());
-  spar.atRoot = spar.places.empty() ? NumberCell(Spars, row, kAtRoot)->value()
-                                    : spar.places.front();
+  spar.tipDepth = velkori::ui::OptionalNumber(TextCell(Spars, row, kTipDepth), section, "TiefeRand",
+                                              PathForNames());
+  spar.places =
+      velkori::ui::NumberList(TextCell(Spars, row, kPlaces), section, "Abstaende", PathForNames());
+  spar.atRoot =
+      spar.places.empty() ? NumberCell(Spars, row, kAtRoot)->value() : spar.places.front();
   spar.atTip = spar.places.empty() ? NumberCell(Spars, row, kAtTip)->value() : spar.places.back();
   return spar;
 }
@@ -398,8 +398,8 @@ rs::Spar TRibSetDialog::SparOfRow(int row) const {
 void TRibSetDialog::EnableSparPlaces(int row) {
   std::vector<double> places;
   try {
-    places = velkori::ui::NumberList(TextCell(Spars, row, kPlaces), "Holm", "Abstaende",
-                                     PathForNames());
+    places =
+        velkori::ui::NumberList(TextCell(Spars, row, kPlaces), "Holm", "Abstaende", PathForNames());
   } catch (const velkori::AppError&) {
     // Told by the preview, naming the field.
   }

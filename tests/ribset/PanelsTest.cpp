@@ -2,6 +2,7 @@
 
 #include "ribset/Rib.h"
 #include "ribset/RibSetError.h"
+#include "ribset/TopView.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/ProfilPoints.h"
@@ -171,5 +172,27 @@ TEST(Panels, ReadWrittenBackAndRefusedNamingTheSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW_MSG(ParseRibSet(c.text, "w.vrs"), RibSetError, c.message);
+  }
+}
+
+TEST(Panels, TopViewWebsFollowTheirSparThroughTheBreaks) {
+  // Holm 1 runs through (0 50), (400 10+42), (700 25+35), (900 45+20): the
+  // front web 2 mm ahead of it from 300 to 800 mm, the rear one 1,5 mm
+  // behind its 5 mm over the whole wing, each bent at the breaks.
+  const RibSetDesign design = ParseRibSet(kWing + "[Steg1]\nHolme=1 2\nDicke=2\nVon=300\nBis=800\n"
+                                                  "[Steg2]\nHolme=1 2\nSeite=hinten\nDicke=1.5\n",
+                                          "w.vrs");
+  const TopView view = TopViewOf(design);
+  ASSERT_EQ(view.webs.size(), 2u);
+  const geo::Path front{{300, 49.5}, {400, 50}, {700, 58}, {800, 60.5},
+                        {800, 62.5}, {700, 60}, {400, 52}, {300, 51.5}};
+  const geo::Path rear{{0, 55},     {400, 57},   {700, 65},   {900, 70},
+                       {900, 71.5}, {700, 66.5}, {400, 58.5}, {0, 56.5}};
+  for (const auto& [got, want] : {std::pair{view.webs[0], front}, std::pair{view.webs[1], rear}}) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << i;
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << i;
+    }
   }
 }

@@ -13,9 +13,9 @@
 #include <QFileSystemModel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QString>
 #include <QTest>
 #include <QTimer>
 

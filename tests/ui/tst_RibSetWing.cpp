@@ -217,7 +217,8 @@ void TestRibSetWing::anOpenedWingFillsTheTablesAndIsSavedBackAsItWas() {
   QCOMPARE(NumberCell(panels, 0, TPanelGroup::kSweep)->value(), 12.5);
   QCOMPARE(TextCell(panels, 0, TPanelGroup::kTipProfile)->text(), QStringLiteral("d.dat"));
   QCOMPARE(TextCell(panels, 0, TPanelGroup::kWashout)->text(), QStringLiteral("1.5"));
-  QCOMPARE(ChoiceCell(panels, 0, TPanelGroup::kBreakRib)->currentText(), QStringLiteral("senkrecht"));
+  QCOMPARE(ChoiceCell(panels, 0, TPanelGroup::kBreakRib)->currentText(),
+           QStringLiteral("senkrecht"));
   // The outer panel names no profile nor washout: the previous panel's.
   QCOMPARE(TextCell(panels, 1, TPanelGroup::kTipProfile)->text(), QString());
   QCOMPARE(TextCell(panels, 1, TPanelGroup::kWashout)->text(), QString());
@@ -255,8 +256,7 @@ void TestRibSetWing::anOpenedWingFillsTheTablesAndIsSavedBackAsItWas() {
   QVERIFY2(saved.find("Rippendicke=3\r\n") != std::string::npos, saved.c_str());
   for (const auto* sections : {&kPanelSections, &kSparSections, &kWebSections})
     for (const char* section : *sections)
-      QVERIFY2(saved.find(section) != std::string::npos,
-               (section + ("\nin:\n" + saved)).c_str());
+      QVERIFY2(saved.find(section) != std::string::npos, (section + ("\nin:\n" + saved)).c_str());
 }
 
 void TestRibSetWing::aBadValueInATableIsNamedAndMarked() {
