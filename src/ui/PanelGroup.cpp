@@ -88,9 +88,11 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setToolTip(QStringLiteral("Die Felder außerhalb des ersten, von innen nach außen; das "
                                    "erste Feld beschreiben die Felder links"));
+  const int number = NumberCellWidth(Table);
+  const int text = QFontMetrics(font()).horizontalAdvance(QStringLiteral("0:150 300:120")) + 12;
+  const int profile = QFontMetrics(font()).horizontalAdvance(QStringLiteral("naca2412.dat")) + 40;
   FitColumns(Table,
-             {0, 0, QFontMetrics(font()).horizontalAdvance(QStringLiteral("naca2412.dat ...")), 0,
-              0, 0, 0, 90, 0, 0, 0, 90, 90});
+             {number, number, profile, number, 0, number, 0, text, 0, 0, number, text, text});
   Add = new QPushButton(QStringLiteral("Feld hinzufügen"));
   Add->setObjectName(QStringLiteral("AddPanel"));
   Add->setToolTip(QStringLiteral("Ein weiteres Feld außen anfügen, wie das letzte"));

@@ -291,9 +291,9 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   // "Höhe" is the file's key Tiefe.
   Spars->setHorizontalHeaderLabels(
       {QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"), QStringLiteral("Höhe\n(mm)"),
-       QStringLiteral("Abstand Wurzel\n(mm ab\nNasenleiste)"),
-       QStringLiteral("Abstand Rand\n(mm ab\nNasenleiste)"), QStringLiteral("Höhe Rand\n(mm)"),
-       QStringLiteral("Abstände\n(mm ab\nNasenleiste)")});
+       QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
+       QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)"), QStringLiteral("Höhe Rand\n(mm)"),
+       QStringLiteral("Abstände (mm ab\nNasenleiste)")});
   const QString tips[kColumns] = {
       QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
       QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),

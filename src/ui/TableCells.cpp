@@ -49,6 +49,10 @@ void PutCell(QTableWidget* table, int row, int column, QWidget* widget) {
   table->setCellWidget(row, column, widget);
 }
 
+int NumberCellWidth(const QWidget* table) {
+  return table->fontMetrics().horizontalAdvance(QStringLiteral("1000,00")) + 32;
+}
+
 void FitColumns(QTableWidget* table, const std::vector<int>& least) {
   QHeaderView* header = table->horizontalHeader();
   for (int column = 0; column < table->columnCount(); ++column) {

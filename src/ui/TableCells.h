@@ -29,6 +29,9 @@ int RowOf(const QTableWidget* table, const QWidget* widget);
 // Puts a widget into the cell with the header's tooltip.
 void PutCell(QTableWidget* table, int row, int column, QWidget* widget);
 
+// How wide a number cell must be to show "1000,00" beside its arrows.
+int NumberCellWidth(const QWidget* table);
+
 // Each column as wide as its header or its widget wants, whichever is more.
 void FitColumns(QTableWidget* table, const std::vector<int>& least);
 

@@ -60,7 +60,7 @@ TWebGroup::TWebGroup(QWidget* parent) : QGroupBox(QStringLiteral("Stege"), paren
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setToolTip(QStringLiteral("Schubstege: zwischen je zwei Rippen ein Stegteil, so hoch "
                                    "wie der Raum zwischen dem oberen und dem unteren Holm"));
-  FitColumns(Table, {0, 0, QComboBox().sizeHint().width() + 20, 0, 0, 0});
+  FitColumns(Table, {0, 0, QComboBox().sizeHint().width() + 20, NumberCellWidth(Table), 0, 0});
   Add = new QPushButton(QStringLiteral("Steg hinzufügen"));
   Add->setObjectName(QStringLiteral("AddWeb"));
   Add->setToolTip(QStringLiteral("Ein Steg zwischen Holm 1 und Holm 2 über den ganzen Flügel"));
