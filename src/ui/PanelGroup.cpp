@@ -119,6 +119,8 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
     if (rows > 0) {
       panel.tipChord = NumberCell(Table, rows - 1, kTipChord)->value();
       panel.ribCount = CountCell(Table, rows - 1, kRibs)->value();
+    } else if (innerTip_) {
+      panel.tipChord = innerTip_();
     }
     AddRow(panel);
     Changed();
@@ -291,6 +293,10 @@ TFieldNames TPanelGroup::Fields() const {
 
 void TPanelGroup::OnChange(const std::function<void()>& changed) {
   changed_ = changed;
+}
+
+void TPanelGroup::OnInnerTip(const std::function<double()>& innerTip) {
+  innerTip_ = innerTip;
 }
 
 void TPanelGroup::OnBrowse(const std::function<void(QLineEdit*)>& browse) {

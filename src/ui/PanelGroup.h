@@ -48,6 +48,8 @@ public:
   void OnChange(const std::function<void()>& changed);
   // What "..." beside a tip profile does with its edit.
   void OnBrowse(const std::function<void(QLineEdit*)>& browse);
+  // The first panel's tip chord, where a first further panel starts.
+  void OnInnerTip(const std::function<double()>& innerTip);
 
 private:
   void AddRow(const velkori::ribset::OuterPanel& panel);
@@ -61,4 +63,5 @@ private:
 
   std::function<void()> changed_;
   std::function<void(QLineEdit*)> browse_;
+  std::function<double()> innerTip_;
 };

@@ -162,6 +162,7 @@ void TRibSetDialog::CreateControls() {
   details->addTab(Panels = new TPanelGroup, QStringLiteral("Felder"));
   details->addTab(Webs = new TWebGroup, QStringLiteral("Stege"));
   Panels->OnBrowse([this](QLineEdit* edit) { RunHandler([this, edit] { BrowseProfile(edit); }); });
+  Panels->OnInnerTip([this] { return TipChord->value(); });
   right->addWidget(details);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);

@@ -146,11 +146,18 @@ void TestRibSetWing::panelsSparsAndWebsTypedGoIntoTheSavedFile() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   QTableWidget* panels = dialog.Panels->Table;
   ShowTab(dialog, dialog.Panels);
+  Type(dialog.TipChord, QStringLiteral("160"));
   QTest::mouseClick(dialog.Panels->Add, Qt::LeftButton);
   QCOMPARE(panels->rowCount(), 1);
+  // The first further panel starts where the first ends.
+  QCOMPARE(NumberCell(panels, 0, TPanelGroup::kTipChord)->value(), 160.0);
   Type(NumberCell(panels, 0, TPanelGroup::kSpan), QStringLiteral("250"));
   Type(NumberCell(panels, 0, TPanelGroup::kTipChord), QStringLiteral("120"));
-  TypeText(TextCell(panels, 0, TPanelGroup::kTipProfile), QStringLiteral("d.dat"));
+  // The tip profile chosen from the folder, as beside the root's field.
+  fixture.Watcher.OnFileDialog = TypeFileName(QStringLiteral("d.dat"));
+  QTest::mouseClick(panels->cellWidget(0, TPanelGroup::kTipProfile)->findChild<QPushButton*>(),
+                    Qt::LeftButton);
+  QCOMPARE(TextCell(panels, 0, TPanelGroup::kTipProfile)->text(), QStringLiteral("d.dat"));
   Type(NumberCell(panels, 0, TPanelGroup::kSweep), QStringLiteral("10"));
   TypeText(TextCell(panels, 0, TPanelGroup::kWashout), QStringLiteral("2,5"));
   Type(NumberCell(panels, 0, TPanelGroup::kDihedral), QStringLiteral("5"));
