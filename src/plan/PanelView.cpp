@@ -18,15 +18,20 @@ geo::Path Upward(geo::Path path) {
   return path;
 }
 
-// Where the edges are drawn: the top view's stations (a table's among
-// them) and, where they curve, every millimetre between.
-std::vector<double> DrawnStations(const ribset::TopView& top) {
+// Where the edges are drawn: the top view's stations (the panels' ends
+// and a table's stations among them) and, over a panel whose edges curve,
+// every millimetre between. A straight panel needs no more than its ends,
+// so that its rib strips keep their four corners.
+std::vector<double> DrawnStations(const ribset::TopView& top,
+                                  const std::vector<ribset::WingPanel>& wing) {
   std::vector<double> xs;
   for (geo::Point p : top.leadingEdge)
     xs.push_back(p.x);
-  if (xs.size() > 2) {
-    const double span = xs.back();
-    for (double x = kCurveStep; x < span; x += kCurveStep)
+  for (const ribset::WingPanel& panel : wing) {
+    if (panel.planform.kind == ribset::PlanformKind::Trapez)
+      continue;
+    const double end = panel.from + panel.ends.span;
+    for (double x = std::floor(panel.from) + kCurveStep; x < end; x += kCurveStep)
       xs.push_back(x);
   }
   std::sort(xs.begin(), xs.end());
@@ -50,7 +55,7 @@ PanelView PanelViewOf(const ribset::RibSetDesign& design) {
   const ribset::TopView top = ribset::TopViewOf(design);
   PanelView view;
   view.wing = ribset::WingPanels(design);
-  const std::vector<double> xs = DrawnStations(top);
+  const std::vector<double> xs = DrawnStations(top, view.wing);
   view.bends.assign(xs.begin() + 1, xs.end() - 1);
   for (double x : xs) {
     const double leading = ribset::WingLeadingEdgeAt(view.wing, x);

@@ -19,6 +19,10 @@ enum class Kind {
   Rib,          // a rib's strip, Rippendicke wide, centred on its station
   Spar,         // a spar's strip, its width wide
   Planked,      // a planked stretch (D-box): its outline and its hatching
+  BreakLine,    // across the wing at a dihedral break, labelled with the dihedral
+  Web,          // a shear web's strip, its thickness wide, on a spar's face between two ribs
+  Hinge,        // a control surface's hinge line, Von to Bis
+  Tab,          // a building tab's place on a rib's strip
   Dimension,    // the stations measured from the root
   Title,        // the set's title and the scale
 };

@@ -30,28 +30,30 @@ void AddEdges(Plan& plan, const PanelView& view, const ribset::RibSetDesign& des
                           true});
 }
 
-// Spars run straight from root to tip in the top view.
+// Spars run straight from root to tip in the top view, or between the
+// breaks where Abstaende places them.
 void AddSpars(Plan& plan, const PanelView& view, const ribset::RibSetDesign& design) {
   for (std::size_t i = 0; i < design.spars.size(); ++i) {
     const geo::Path& front = view.sparFronts[i];
     const Edge wall = [&front](double x) { return EdgeAt(front, x); };
-    plan.lines.push_back(
-        {Kind::Spar,
-         StripBetween(wall, Shifted(wall, -design.spars[i].width), {}, RootX(view), TipX(view)),
-         true});
+    plan.lines.push_back({Kind::Spar,
+                          StripBetween(wall, Shifted(wall, -design.spars[i].width),
+                                       InnerBends(front), RootX(view), TipX(view)),
+                          true});
   }
 }
 
 // A rib runs from behind the nose stock to ahead of the tail stock, as it
-// is cut; its number stands over the leading edge.
+// is cut; its number stands over the leading edge. A break rib's strip is
+// its foot on the board (RibStripHalfWidth).
 void AddRibs(Plan& plan, const PanelView& view, const ribset::RibSet& set) {
   const ribset::RibSetDesign& design = set.design;
   const Edge leading = LeadingOf(view);
   const Edge front = Shifted(leading, -design.noseStock);
   const Edge back = Shifted(TrailingOf(view), design.tailStock);
-  const double half = design.ribThickness / 2;
   for (const ribset::Rib& rib : set.ribs) {
     const double x = RootX(view) + rib.station;
+    const double half = RibStripHalfWidth(view, x, design.ribThickness);
     plan.lines.push_back(
         {Kind::Rib, StripBetween(front, back, view.bends, x - half, x + half), true});
     plan.labels.push_back({Kind::Rib,
@@ -96,7 +98,11 @@ Plan BuildRightHalf(const ribset::RibSet& set) {
   AddEdges(plan, view, set.design);
   AddPlankedStretches(plan, view, set.design);
   AddSpars(plan, view, set.design);
+  AddWebStrips(plan, view, set);
   AddRibs(plan, view, set);
+  AddTabMarks(plan, view, set);
+  AddHingeLines(plan, set.design);
+  AddBreakLines(plan, view);
   AddStationDimensions(plan, view, set.ribs);
   return plan;
 }

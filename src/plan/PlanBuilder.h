@@ -1,8 +1,10 @@
 #pragma once
-// The building plan of a rib set's wing: its edges and edge stock, every rib
-// as a strip of the ribs' thickness centred on its station and numbered, the
-// spars as strips of their width, the planked stretches hatched, the
-// stations dimensioned from the root and the set's title.
+// The building plan of a rib set's wing, each panel laid flat as it is
+// built: its edges and edge stock, every rib as a strip of the ribs'
+// thickness centred on its station and numbered, the spars as strips of
+// their width, the shear webs on their faces, the planked stretches
+// hatched, the hinge lines, the building tabs' places, the dihedral breaks
+// marked, the stations dimensioned from the root and the set's title.
 #include "plan/Plan.h"
 #include "ribset/RibSet.h"
 

@@ -1,5 +1,6 @@
 #include "ribset/LighteningHoles.h"
 
+#include "core/NumberText.h"
 #include "geometry/Clip.h"
 
 #include <algorithm>
@@ -63,11 +64,22 @@ geo::Polygons SparColumns(const Rib& rib, const RibSetDesign& design, double web
   return columns;
 }
 
+// The hole that fits in space between from and to, if any.
+geo::Paths HoleInBay(const geo::Polygons& space, double from, double to, double reach) {
+  if (from >= to)
+    return {};
+  const geo::Polygons pieces =
+      geo::Intersection(space, {geo::RectanglePolygon(from, -reach, to, reach)});
+  const geo::Polygon* piece = Largest(pieces);
+  return piece ? FitHole(*piece) : geo::Paths{};
+}
+
 } // namespace
 
-int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes) {
+HolesCut CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes) {
+  HolesCut result;
   if (holes.count <= 0 || rib.cut.empty())
-    return 0;
+    return result;
   const geo::Box ribBox = geo::BoundsOf(rib.cut);
   const double reach = ribBox.Width() + ribBox.Height() + 1000;
   // Round joins: the arcs' chords lie inside the true offset, never nearer a cut.
@@ -76,31 +88,48 @@ int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings&
   const double bay = ribBox.Width() / holes.count;
   geo::Polygons cutOut;
   for (int i = 0; i < holes.count; ++i) {
-    const double from = ribBox.minX + i * bay + holes.web / 2;
-    const double to = ribBox.minX + (i + 1) * bay - holes.web / 2;
-    if (from >= to)
-      continue;
-    const geo::Polygons pieces =
-        geo::Intersection(space, {geo::RectanglePolygon(from, -reach, to, reach)});
-    const geo::Polygon* piece = Largest(pieces);
-    if (!piece)
-      continue;
-    for (geo::Path& ring : FitHole(*piece)) {
+    const double start = ribBox.minX + i * bay, end = start + bay;
+    geo::Paths hole = HoleInBay(space, start + holes.web / 2, end - holes.web / 2, reach);
+    if (hole.empty()) {
+      // Only to say why: the same bay without the spars, then without the web.
+      if (!HoleInBay(kept, start + holes.web / 2, end - holes.web / 2, reach).empty())
+        result.spars = true;
+      else if (!HoleInBay(rib.cut, start, end, reach).empty())
+        result.web = true;
+      else
+        result.thin = true;
+    }
+    for (geo::Path& ring : hole) {
       std::reverse(ring.begin(), ring.end()); // a polygon of its own to cut away
       cutOut.push_back({std::move(ring), {}});
     }
   }
   if (!cutOut.empty())
     rib.cut = geo::Difference(rib.cut, cutOut);
-  return static_cast<int>(cutOut.size());
+  result.made = static_cast<int>(cutOut.size());
+  return result;
 }
 
-std::string FewerHolesNote(const Rib& rib, int made, int asked) {
-  const std::string fitted = made == 0
-                                 ? "keine Erleichterungslöcher"
-                                 : "nur " + std::to_string(made) + " von " + std::to_string(asked) +
-                                       " Erleichterungslöchern passen";
-  return "Rippe " + std::to_string(rib.number) + ": " + fitted + ", die Rippe ist zu dünn.";
+std::string FewerHolesNote(const Rib& rib, const HolesCut& cut, const HoleSettings& holes,
+                           std::size_t spars) {
+  const std::string fitted = cut.made == 0 ? "keine Erleichterungslöcher"
+                                           : "nur " + std::to_string(cut.made) + " von " +
+                                                 std::to_string(holes.count) +
+                                                 " Erleichterungslöchern passen";
+  // "der Holm und der Steg von 2 mm lassen keinen Platz und die Rippe ist zu dünn"
+  std::string why;
+  if (cut.spars)
+    why = spars == 1 ? "der Holm" : "die Holme";
+  if (cut.web)
+    why += (why.empty() ? "" : " und ") + std::string("der Steg von ") +
+           GermanNumber(holes.web, 2) + " mm";
+  if (!why.empty())
+    why += (cut.web && !cut.spars) || (cut.spars && !cut.web && spars == 1)
+               ? " lässt keinen Platz"
+               : " lassen keinen Platz";
+  if (cut.thin || why.empty())
+    why += (why.empty() ? "" : " und ") + std::string("die Rippe ist zu dünn");
+  return "Rippe " + std::to_string(rib.number) + ": " + fitted + ", " + why + ".";
 }
 
 } // namespace velkori::ribset

@@ -19,13 +19,25 @@ namespace velkori::ribset {
 constexpr double kLeastHole = 3; // mm: the smallest hole worth cutting, across
 constexpr int kHolePoints = 72;  // points on a hole's ellipse
 
-// Cuts the holes into rib.cut (as inner rings of its polygons) and returns
-// how many it made, fewer than asked where the rib is too thin.
-int CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes);
+// How many holes a rib got and, for the bays that got none, what took the
+// room. Each empty bay is tried again without the spar columns (then the
+// spars are in the way), else also without the web kept to the cuts (then
+// the web is), else the rib is too thin there.
+struct HolesCut {
+  int made = 0;
+  bool spars = false;
+  bool web = false;
+  bool thin = false;
+};
+
+// Cuts the holes into rib.cut (as inner rings of its polygons).
+HolesCut CutLighteningHoles(Rib& rib, const RibSetDesign& design, const HoleSettings& holes);
 
 // The line the dialog and --export show for a rib that got fewer holes than
 // asked: "Rippe 7: nur 1 von 3 Erleichterungslöchern passen, die Rippe ist zu
-// dünn.", or "Rippe 7: keine Erleichterungslöcher, die Rippe ist zu dünn."
-std::string FewerHolesNote(const Rib& rib, int made, int asked);
+// dünn.", or "Rippe 7: keine Erleichterungslöcher, die Holme lassen keinen
+// Platz und die Rippe ist zu dünn." spars is how many the set has.
+std::string FewerHolesNote(const Rib& rib, const HolesCut& cut, const HoleSettings& holes,
+                           std::size_t spars);
 
 } // namespace velkori::ribset

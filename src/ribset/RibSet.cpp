@@ -85,9 +85,9 @@ RibSet BuildRibSet(const RibSetDesign& design, const std::string& ribSetPath) {
              ProfileWarnings(design, profiles)};
   const HoleSettings& holes = design.laser.holes;
   for (Rib& rib : set.ribs) {
-    const int made = CutLighteningHoles(rib, design, holes);
-    if (made < holes.count)
-      set.notes.push_back(FewerHolesNote(rib, made, holes.count));
+    const HolesCut cut = CutLighteningHoles(rib, design, holes);
+    if (cut.made < holes.count)
+      set.notes.push_back(FewerHolesNote(rib, cut, holes, design.spars.size()));
   }
   // After the holes: a tab keeps off them, and the board lies under every rib.
   if (design.board)
@@ -100,9 +100,9 @@ Rib BuildOneRib(const RibSetDesign& design, const Section& root, const Section& 
                 double station, const std::string& ribSetPath, std::vector<std::string>& notes) {
   Rib rib = BuildRib(design, root, tip, number, station, ribSetPath);
   const HoleSettings& holes = design.laser.holes;
-  const int made = CutLighteningHoles(rib, design, holes);
-  if (made < holes.count)
-    notes.push_back(FewerHolesNote(rib, made, holes.count));
+  const HolesCut cut = CutLighteningHoles(rib, design, holes);
+  if (cut.made < holes.count)
+    notes.push_back(FewerHolesNote(rib, cut, holes, design.spars.size()));
   // The board lies under every rib of the set: their outlines place it,
   // holes or not.
   if (design.board)

@@ -89,9 +89,9 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
     }
     RibPicture->SetSetBox(all);
     for (rs::Rib& rib : built_.ribs) {
-      const int holes = rs::CutLighteningHoles(rib, design, design.laser.holes);
-      if (holes < design.laser.holes.count)
-        holeNotes_.push_back(rs::FewerHolesNote(rib, holes, design.laser.holes.count));
+      const rs::HolesCut cut = rs::CutLighteningHoles(rib, design, design.laser.holes);
+      if (cut.made < design.laser.holes.count)
+        holeNotes_.push_back(rs::FewerHolesNote(rib, cut, design.laser.holes, design.spars.size()));
     }
     // After the holes, as the export: a tab keeps off them, and the board
     // lies under every rib that can be built.

@@ -3,6 +3,7 @@
 #include "vector/StrokeFontTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace velkori::vec {
@@ -103,6 +104,19 @@ Glyph Times() {
   return {-9, 9, {{{-5, kMiddle - 5}, {5, kMiddle + 5}}, {{5, kMiddle - 5}, {-5, kMiddle + 5}}}};
 }
 
+// Nor a degree sign: a small ring hanging from the capitals' top, for the
+// angles of break ribs and dihedral.
+Glyph Degree() {
+  constexpr double kRadius = 3;
+  constexpr int kPoints = 16;
+  geo::Path ring;
+  for (int i = 0; i <= kPoints; ++i) {
+    const double a = 2 * std::numbers::pi * i / kPoints;
+    ring.push_back({kRadius * std::sin(a), kCapTop + kRadius - kRadius * std::cos(a)});
+  }
+  return {-5, 5, {ring}};
+}
+
 Glyph GlyphOf(char32_t c) {
   switch (c) {
   case U'.': return OnBaseline('.');
@@ -110,6 +124,7 @@ Glyph GlyphOf(char32_t c) {
   case U'\u00B7': return Moved(FromTable('.'), kMiddle - 5); // the stop's centre is at 5
   case U'\u2013': return FromTable('-'); // the font's hyphen is already en-dash wide
   case U'\u00D7': return Times();
+  case U'\u00B0': return Degree();
   case U'\u00E4': return WithDots('a');
   case U'\u00F6': return WithDots('o');
   case U'\u00FC': return WithDots('u');

@@ -10,7 +10,7 @@ namespace velkori::vec {
 // The text's strokes in the drawing's millimetres, the left end of its
 // baseline at text.at, its capitals and digits text.height tall, turned by
 // text.angle about text.at. Besides
-// ASCII it knows "·", "–", "×", "ä ö ü Ä Ö Ü ß"; anything else is drawn as "?".
+// ASCII it knows "·", "–", "×", "°", "ä ö ü Ä Ö Ü ß"; anything else is drawn as "?".
 geo::Paths TextStrokes(const Text& text);
 
 // The drawing with every text as its strokes, open lines on the text's

@@ -177,6 +177,39 @@ std::vector<Upright> UprightStrokes(const std::vector<PdfPageStrokes>& pages,
   return found;
 }
 
+// The root rib's strip on the joined plan, found by its two edges as long
+// as the rib (the root's chord less the stock) and 3 mm apart: the middle
+// of its top, where its station meets the nose stock.
+std::optional<geo::Point> RootStrip(const std::vector<Upright>& uprights, double length) {
+  std::vector<Upright> root;
+  for (const Upright& u : uprights)
+    if (std::abs(u.length - length) < 0.2 &&
+        std::none_of(root.begin(), root.end(),
+                     [&](const Upright& r) { return std::abs(r.x - u.x) < 0.2; }))
+      root.push_back(u);
+  if (root.size() != 2) {
+    ADD_FAILURE() << root.size() << " edges as long as the root rib";
+    return std::nullopt;
+  }
+  EXPECT_NEAR(std::abs(root[1].x - root[0].x), kRib, kAtStation);
+  return geo::Point{(root[0].x + root[1].x) / 2, (root[0].top + root[1].top) / 2};
+}
+
+// Whether a stroke of the joined pages runs from a to b (either way round),
+// each end within kAtStation.
+bool HasStroke(const std::vector<PdfPageStrokes>& pages, const std::vector<geo::Point>& offsets,
+               geo::Point a, geo::Point b) {
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    for (const PdfStroke& s : pages[i].Strokes) {
+      const geo::Point p = geo::Point{s.Line.X1, s.Line.Y1} + offsets[i];
+      const geo::Point q = geo::Point{s.Line.X2, s.Line.Y2} + offsets[i];
+      if ((geo::Distance(p, a) <= kAtStation && geo::Distance(q, b) <= kAtStation) ||
+          (geo::Distance(p, b) <= kAtStation && geo::Distance(q, a) <= kAtStation))
+        return true;
+    }
+  return false;
+}
+
 // The pages a plan of this extent takes: its first page's printable area,
 // then a further page for each step of the area less the overlap.
 int PagesFor(double width, double height) {
@@ -260,15 +293,9 @@ TEST_F(PlanPrint, PagesJoinedByTheirCrossesPutEveryRibStripOnItsStation) {
     // The root rib's strip: its two edges as long as the root's chord less
     // the stock, 3 mm apart.
     const std::vector<Upright> uprights = UprightStrokes(pages, JoinByCrosses(pdf, pages));
-    std::vector<Upright> root;
-    for (const Upright& u : uprights)
-      if (std::abs(u.length - (Chord(0) - kNose - kTail)) < 0.2 &&
-          std::none_of(root.begin(), root.end(),
-                       [&](const Upright& r) { return std::abs(r.x - u.x) < 0.2; }))
-        root.push_back(u);
-    ASSERT_EQ(root.size(), 2u);
-    EXPECT_NEAR(std::abs(root[1].x - root[0].x), kRib, kAtStation);
-    const double rootX = (root[0].x + root[1].x) / 2, rootTop = (root[0].top + root[1].top) / 2;
+    const std::optional<geo::Point> rootAt = RootStrip(uprights, Chord(0) - kNose - kTail);
+    ASSERT_TRUE(rootAt);
+    const double rootX = rootAt->x, rootTop = rootAt->y;
     for (int i = 0; i < kRibs; ++i) {
       const double station = kSpan * i / (kRibs - 1);
       for (double edge : {station - kRib / 2, station + kRib / 2}) {
@@ -279,6 +306,52 @@ TEST_F(PlanPrint, PagesJoinedByTheirCrossesPutEveryRibStripOnItsStation) {
                  std::abs(u.length - (Chord(edge) - kNose - kTail)) <= 2 * kAtStation;
         });
         EXPECT_TRUE(found);
+      }
+    }
+  }
+}
+
+// Two panels with a 6° break at 400 mm: 250 mm at the root to 200 at the
+// break (20 mm swept back) and on to 150 at 700 mm (45 mm back), an aileron
+// from the break to the tip 50 mm and then 40 mm deep, building tabs at 20
+// and 80 % of each rib. On the pages joined by their crosses (y downward,
+// the root's leading edge 5 mm above the root strip's top):
+//   the break line from (400, 20) down the 200 mm chord,
+//   the hinge from (400, 20 + 200 - 50) to (700, 45 + 150 - 40),
+//   the root rib's tab marks 6 mm long about 50 and 200 mm behind the
+//   leading edge, 1.5 mm past either side of the 3 mm strip.
+TEST_F(PlanPrint, BreakLineHingeAndTabMarksPrintedWhereTheDesignPutsThem) {
+  const std::string text = "[Rippensatz]\r\nWurzelprofil=NACA2412.KOO\r\nWurzeltiefe=250\r\n"
+                           "Randtiefe=200\r\nSpannweite=400\r\nStationen=0 200 400\r\n"
+                           "Pfeilung=20\r\nRippendicke=3\r\n"
+                           "[Feld2]\r\nSpannweite=300\r\nRandtiefe=150\r\nPfeilung=25\r\n"
+                           "VForm=6\r\nStationen=0 150 300\r\n"
+                           "[Holm1]\r\nSeite=oben\r\nBreite=8\r\nTiefe=4\r\nAbstandWurzel=60\r\n"
+                           "AbstandRand=40\r\n"
+                           "[Ruder1]\r\nVon=400\r\nBis=700\r\nTiefeAnfang=50\r\nTiefeEnde=40\r\n"
+                           "[Helling]\r\nPositionen=20 80\r\nBreite=6\r\n"
+                           "[Nasenleiste]\r\nBreite=5\r\n[Endleiste]\r\nBreite=12\r\n";
+  for (const auto& [half, side] : {std::pair{"rechts", 1.0}, std::pair{"links", -1.0}}) {
+    SCOPED_TRACE(half);
+    const std::string set =
+        dir.Write("knick.vrs", std::string(text) + "[Bauplan]\r\nHaelfte=" + half + "\r\n");
+    const std::string pdf = dir.File("knick.pdf");
+    EXPECT_EQ(Plan(pdf, set), "");
+    const std::vector<PdfPageStrokes> pages = ReadPdfStrokes(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    const std::vector<geo::Point> offsets = JoinByCrosses(pdf, pages);
+    const std::optional<geo::Point> rootAt =
+        RootStrip(UprightStrokes(pages, offsets), 250 - kNose - kTail);
+    ASSERT_TRUE(rootAt);
+    const geo::Point leading = *rootAt - geo::Point{0, kNose};
+    const auto at = [&](double x, double y) { return leading + geo::Point{side * x, y}; };
+    EXPECT_TRUE(HasStroke(pages, offsets, at(400, 20), at(400, 220))) << "break line";
+    EXPECT_TRUE(HasStroke(pages, offsets, at(400, 170), at(700, 155))) << "hinge";
+    for (double centre : {50.0, 200.0}) {
+      SCOPED_TRACE(centre);
+      for (double edge : {-3.0, 3.0}) {
+        EXPECT_TRUE(HasStroke(pages, offsets, at(edge, centre - 3), at(edge, centre + 3)))
+            << "a tab mark's edge";
       }
     }
   }

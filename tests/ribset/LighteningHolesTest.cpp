@@ -59,7 +59,7 @@ TEST(LighteningHoles, WebKeptToEveryCutOnEveryRib) {
       SCOPED_TRACE(testing::Message()
                    << c.count << " holes, web " << c.web << ", rib " << rib.number);
       const double solid = geo::Area(rib.cut);
-      const int made = CutLighteningHoles(rib, design, {c.count, c.web});
+      const int made = CutLighteningHoles(rib, design, {c.count, c.web}).made;
       ASSERT_EQ(HoleCount(rib.cut), made);
       EXPECT_LE(made, c.count);
       if (rib.number == 1 && c.count <= 3) {
@@ -86,23 +86,56 @@ TEST(LighteningHoles, NoneWhereTheRibIsTooThin) {
   design.spars.clear();
   Rib rib = test::NacaRibs(design, "0006").front();
   const geo::Polygons before = rib.cut;
-  EXPECT_EQ(CutLighteningHoles(rib, design, {3, 2}), 0);
+  const HolesCut cut = CutLighteningHoles(rib, design, {3, 2});
+  EXPECT_EQ(cut.made, 0);
   EXPECT_EQ(HoleCount(rib.cut), 0);
   EXPECT_EQ(geo::Area(rib.cut), geo::Area(before)) << "the rib left as it was";
-  EXPECT_EQ(FewerHolesNote(rib, 0, 3),
-            "Rippe 1: keine Erleichterungslöcher, die Rippe ist zu dünn.");
 }
 
-TEST(LighteningHoles, FewerWhereOnlyPartOfTheRibHasRoom) {
-  // Twelve bays of a 120 mm rib, web 3: the bays at the thin trailing edge
-  // have no room for a 3 mm hole, the thick middle ones have.
-  RibSetDesign design = test::NacaPanel(120, 120, 1);
-  Rib rib = test::NacaRibs(design).front();
-  const int made = CutLighteningHoles(rib, design, {12, 3});
-  EXPECT_GT(made, 0);
-  EXPECT_LT(made, 12);
-  EXPECT_GE(LeastWeb(rib.cut), 3 - 1e-6);
-  EXPECT_EQ(FewerHolesNote(rib, made, 12),
-            "Rippe 1: nur " + std::to_string(made) +
-                " von 12 Erleichterungslöchern passen, die Rippe ist zu dünn.");
+TEST(LighteningHoles, TheNoteSaysWhatTookTheRoom) {
+  // Each rib is 120 mm long; with three bays each is 40 mm.
+  struct Case {
+    const char* digits;
+    std::vector<Spar> spars;
+    HoleSettings holes;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      // 1.2 mm of wood at its thickest: not even a 3 mm hole without a web.
+      {"0001", {}, {3, 1}, "Rippe 1: keine Erleichterungslöcher, die Rippe ist zu dünn."},
+      // 14.4 mm of wood: two 60 mm bays with room for a hole each, but only
+      // 2.4 mm left inside two webs of 6 mm.
+      {"0012",
+       {},
+       {2, 6},
+       "Rippe 1: keine Erleichterungslöcher, der Steg von 6 mm lässt keinen Platz."},
+      // Spars 36 mm wide from 42 mm over the middle bay (their columns
+      // 41–80 mm leave 0.5 mm of it): the front and rear bays keep their holes.
+      {"0015",
+       {{true, 36, 2, 42, 42}},
+       {3, 1},
+       "Rippe 1: nur 2 von 3 Erleichterungslöchern passen, der Holm lässt keinen Platz."},
+      {"0015",
+       {{true, 36, 2, 42, 42}, {false, 36, 2, 42, 42}},
+       {3, 1},
+       "Rippe 1: nur 2 von 3 Erleichterungslöchern passen, die Holme lassen keinen Platz."},
+      // Twelve bays of 10 mm: holes in the four front bays and at 80–100 mm;
+      // the spar columns fill 40–80 mm, at 100–110 mm the rib is 5.3 mm
+      // high, less than a hole inside two webs, and at 110–120 mm it is
+      // thinner than a hole.
+      {"0015",
+       {{true, 30, 2, 45, 45}},
+       {12, 1.5},
+       "Rippe 1: nur 6 von 12 Erleichterungslöchern passen, der Holm und der Steg von 1,5 mm "
+       "lassen keinen Platz und die Rippe ist zu dünn."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    RibSetDesign design = test::NacaPanel(120, 120, 1);
+    design.spars = c.spars;
+    Rib rib = test::NacaRibs(design, c.digits).front();
+    const HolesCut cut = CutLighteningHoles(rib, design, c.holes);
+    ASSERT_EQ(HoleCount(rib.cut), cut.made);
+    EXPECT_EQ(FewerHolesNote(rib, cut, c.holes, design.spars.size()), c.note);
+  }
 }

@@ -71,10 +71,14 @@ void TestRibSetLaser::tooManyHolesAreSaidOnceForEveryRib() {
   dialog.show();
   dialog.OpenFile(path);
   QCOMPARE(dialog.Status->text(), QString());
-  // 40 bays of 2,5 to 3,75 mm, less 3 mm of web: no hole anywhere.
+  // 40 bays of 2,5 to 3,75 mm, less 3 mm of web: no hole anywhere. Without
+  // the web a 3 mm hole would fit into the thick bays of ribs 1–5 (150 to
+  // 121,4 mm long, bays of 3 mm and more), not into the ends of any rib.
   Type(dialog.Laser->HoleCount, QStringLiteral("40"));
   QCOMPARE(dialog.Status->text(),
-           QStringLiteral("Rippen 1–8: keine Erleichterungslöcher, die Rippen sind zu dünn."));
+           QStringLiteral("Rippen 1–5: keine Erleichterungslöcher, der Steg von 3 mm lässt keinen "
+                          "Platz und die Rippen sind zu dünn.\n"
+                          "Rippen 6–8: keine Erleichterungslöcher, die Rippen sind zu dünn."));
   QVERIFY(!dialog.Status->IsError(0));
 }
 

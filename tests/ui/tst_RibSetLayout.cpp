@@ -10,8 +10,10 @@
 #include "ui/RibSetViews.h"
 
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -30,6 +32,16 @@ QList<QRect> Places(TRibSetDialog& dialog) {
   return places;
 }
 
+// The dialog's picture with the given widgets painted over, so that what
+// they show does not count.
+QImage PictureWithout(TRibSetDialog& dialog, std::initializer_list<QWidget*> masked) {
+  QImage picture = dialog.grab().toImage();
+  QPainter painter(&picture);
+  for (QWidget* w : masked)
+    painter.fillRect(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()), Qt::magenta);
+  return picture;
+}
+
 // A 768 px screen less a panel of 40 px and the window's title bar of 30.
 constexpr int kSmallScreenWidth = 1366;
 constexpr int kSmallScreenHeight = 768 - 40 - 30;
@@ -42,6 +54,7 @@ class TestRibSetLayout : public TGermanFormTest {
 private slots:
   void nothingMovesWhenAMessageComesOrGoes();
   void aLongExportReportKeepsTheDialogOnASmallScreen();
+  void theDialogLooksTheSameBesideTheMessages();
 };
 
 void TestRibSetLayout::nothingMovesWhenAMessageComesOrGoes() {
@@ -102,6 +115,27 @@ void TestRibSetLayout::aLongExportReportKeepsTheDialogOnASmallScreen() {
   QVERIFY(dialog.Status->count() >= 2);
   QCOMPARE(dialog.height(), height);
   QVERIFY(dialog.minimumSizeHint().height() <= kSmallScreenHeight);
+}
+
+void TestRibSetLayout::theDialogLooksTheSameBesideTheMessages() {
+  TFormFixture fixture(OneProfile());
+  TRibSetDialog dialog(
+      nullptr, {fixture.Folder().File("work"), fixture.Folder().File("work/r.dat"), 100, 0, 0});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
+  auto* height = static_cast<QDoubleSpinBox*>(dialog.Spars->cellWidget(0, 2));
+  // Only the height typed, the views and the list may differ.
+  const auto picture = [&] {
+    QApplication::processEvents();
+    return PictureWithout(dialog, {height, dialog.Panel, dialog.RibPicture, dialog.Status});
+  };
+  Type(height, QStringLiteral("3"));
+  QCOMPARE(dialog.Status->count(), 0);
+  const QImage quiet = picture();
+  Type(height, QStringLiteral("30"));
+  QCOMPARE(dialog.Status->count(), 10);
+  QVERIFY(picture() == quiet);
 }
 
 VELKORI_FORM_TEST_MAIN(TestRibSetLayout)

@@ -84,6 +84,14 @@ TEST(StrokeFont, MissingLettersComposedFromOthers) {
   EXPECT_EQ(StrokeCount("\u00D7"), 2u);
   const geo::Box times = BoxOf("\u00D7");
   EXPECT_NEAR((times.minY + times.maxY) / 2, 10.5, 1e-12);
+  // "°": one closed ring, 6 units across, hanging from the capitals' top.
+  const geo::Paths degree = vec::TextStrokes({vec::Layer::Beschriftung, {0, 0}, 21, "\u00B0"});
+  ASSERT_EQ(degree.size(), 1u);
+  EXPECT_NEAR(geo::Distance(degree[0].front(), degree[0].back()), 0, 1e-9);
+  const geo::Box ring = BoxOf("\u00B0");
+  EXPECT_NEAR(ring.maxY, 21, 1e-9);
+  EXPECT_NEAR(ring.maxY - ring.minY, 6, 1e-9);
+  EXPECT_NEAR(ring.maxX - ring.minX, 6, 1e-9);
 }
 
 TEST(StrokeFont, TextsAsLinesOnTheirLayer) {
