@@ -19,8 +19,9 @@ struct TopView {
   // side planked over the whole chord.
   geo::Paths plankedTop;
   geo::Paths plankedBottom;
-  // Each shear web ([StegN]) as a closed strip of its thickness against its
-  // top spar's front or rear wall, from Von to Bis.
+  // Each shear web ([StegN]) as a closed strip of its thickness ahead of its
+  // two spars' foremost front wall or behind their rearmost rear wall, from
+  // Von to Bis.
   geo::Paths webs;
 };
 

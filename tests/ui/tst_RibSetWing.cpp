@@ -246,17 +246,21 @@ void TestRibSetWing::anOpenedWingFillsTheTablesAndIsSavedBackAsItWas() {
   QCOMPARE(TextCell(webs, 1, TWebGroup::kTo)->text(), QStringLiteral("600"));
   QVERIFY(!dialog.IsModified());
 
-  // From above: the whole wing, 400 + 300 + 200 mm, and both webs against
-  // Holm 1 (50 mm at the root, 45 mm at the first break 400 mm out): the
-  // front web 1,5 mm ahead of it, the rear one behind its 5 mm from 100 mm.
+  // From above: the whole wing, 400 + 300 + 200 mm, and both webs. Holm 1
+  // lies 50 mm behind the leading edge at the root, 45 mm at the first break
+  // 400 mm out; Holm 2 runs straight from 50 mm to 40 mm behind the tip's
+  // leading edge, which lies 12,5 mm back (the second panel's sweep). The
+  // front web stands 1,5 mm ahead of both at the root; the rear one from
+  // 100 mm behind the rearmost rear wall there, Holm 2's (5 mm wide).
   const auto& view = dialog.Panel->Shown();
   QVERIFY(view.has_value());
   QCOMPARE(view->leadingEdge.back().x, 900.0);
   QCOMPARE(view->webs.size(), std::size_t{2});
   Near(view->webs[0].front(), {0, 48.5});
   Near(view->webs[0].back(), {0, 50});
-  Near(view->webs[1].front(), {100, 48.75 + 5});
-  Near(view->webs[1].back(), {100, 48.75 + 5 + 2});
+  const double rearWall = 50 + 2.5 * 100 / 900 + 5;
+  Near(view->webs[1].front(), {100, rearWall});
+  Near(view->webs[1].back(), {100, rearWall + 2});
 
   dialog.SaveFile(fixture.Folder().File("work/wieder.vrs"));
   const std::string saved = fixture.Folder().Read("work/wieder.vrs");
