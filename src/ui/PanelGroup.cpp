@@ -129,6 +129,7 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
     const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
     if (row >= 0)
       Table->removeRow(row);
+    NameRows();
     Changed();
   });
 }
@@ -193,7 +194,7 @@ void TPanelGroup::AddChoiceCell(int row, int column, const QStringList& items, i
 void TPanelGroup::AddRow(const rs::OuterPanel& panel) {
   const int row = Table->rowCount();
   Table->insertRow(row);
-  Table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 2)));
+  NameRows();
   AddNumberCell(row, kSpan, panel.span);
   AddNumberCell(row, kTipChord, panel.tipChord);
   AddProfileCell(row, panel.tipProfile);
@@ -221,6 +222,12 @@ void TPanelGroup::AddRow(const rs::OuterPanel& panel) {
   AddTextCell(row, kChords, PairsText(panel.planform.chords), QString());
   AddTextCell(row, kLeadingEdge, PairsText(panel.planform.leadingEdge), QString());
   Enable(row);
+}
+
+void TPanelGroup::NameRows() {
+  // Each row by its section: the outer ones move in when one is removed.
+  for (int row = 0; row < Table->rowCount(); ++row)
+    Table->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Feld %1").arg(row + 2)));
 }
 
 void TPanelGroup::Enable(int row) {

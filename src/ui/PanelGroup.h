@@ -58,6 +58,7 @@ private:
   void AddProfileCell(int row, const std::string& profile);
   void AddChoiceCell(int row, int column, const QStringList& items, int chosen);
   void Enable(int row);
+  void NameRows();
   velkori::ribset::OuterPanel PanelOfRow(int row, const std::string& fileName) const;
   void Changed() const;
 

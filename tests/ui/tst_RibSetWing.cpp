@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,23 @@ void TestRibSetWing::anOpenedWingFillsTheTablesAndIsSavedBackAsItWas() {
   for (const auto* sections : {&kPanelSections, &kSparSections, &kWebSections})
     for (const char* section : *sections)
       QVERIFY2(saved.find(section) != std::string::npos, (section + ("\nin:\n" + saved)).c_str());
+
+  // A panel added, the inner one taken out: each row named by the section
+  // it now writes.
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  ShowTab(dialog, dialog.Panels);
+  QTest::mouseClick(dialog.Panels->Add, Qt::LeftButton);
+  QCOMPARE(panels->verticalHeaderItem(2)->text(), QStringLiteral("Feld 4"));
+  QHeaderView* rows = panels->verticalHeader();
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                    QPoint(rows->width() / 2, rows->sectionViewportPosition(0) + 2));
+  QCOMPARE(panels->currentRow(), 0);
+  QTest::mouseClick(dialog.Panels->Remove, Qt::LeftButton);
+  QCOMPARE(panels->rowCount(), 2);
+  QCOMPARE(TextCell(panels, 0, TPanelGroup::kStations)->text(), QStringLiteral("0 80 200"));
+  QCOMPARE(panels->verticalHeaderItem(0)->text(), QStringLiteral("Feld 2"));
+  QCOMPARE(panels->verticalHeaderItem(1)->text(), QStringLiteral("Feld 3"));
 }
 
 void TestRibSetWing::aBadValueInATableIsNamedAndMarked() {
