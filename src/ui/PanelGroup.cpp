@@ -302,6 +302,12 @@ void TPanelGroup::OnChange(const std::function<void()>& changed) {
   changed_ = changed;
 }
 
+void TPanelGroup::ShowProfileInfo(int row, const QString& info) {
+  const QString meaning = QString::fromUtf8(kTexts[kTipProfile].tip);
+  TextCell(Table, row, kTipProfile)
+      ->setToolTip(info.isEmpty() ? meaning : meaning + QStringLiteral("\n\n") + info);
+}
+
 void TPanelGroup::OnInnerTip(const std::function<double()>& innerTip) {
   innerTip_ = innerTip;
 }

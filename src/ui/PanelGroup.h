@@ -48,6 +48,9 @@ public:
   void OnChange(const std::function<void()>& changed);
   // What "..." beside a tip profile does with its edit.
   void OnBrowse(const std::function<void(QLineEdit*)>& browse);
+  // What the reader found in the row's tip profile (or why it refused it),
+  // under the field's meaning in its tooltip.
+  void ShowProfileInfo(int row, const QString& info);
   // The first panel's tip chord, where a first further panel starts.
   void OnInnerTip(const std::function<double()>& innerTip);
 

@@ -654,14 +654,19 @@ TRibSetDialog::LoadPanelTips(const rs::RibSetDesign& design,
   std::vector<velkori::airfoil::Airfoil> tips;
   for (std::size_t i = 0; i < design.panels.size(); ++i) {
     const std::string& written = design.panels[i].tipProfile;
+    const int row = static_cast<int>(i);
+    Panels->ShowProfileInfo(row, QString());
     if (written.empty()) {
       tips.push_back(i == 0 ? innerTip : tips.back());
       continue;
     }
+    const std::string section = "Feld" + std::to_string(i + 2);
     try {
-      tips.push_back(rs::LoadSetProfile(PathForNames(), "Randprofil", written,
-                                        "Feld" + std::to_string(i + 2)));
+      tips.push_back(rs::LoadSetProfile(PathForNames(), "Randprofil", written, section));
+      Panels->ShowProfileInfo(row, InfoOf(tips.back()).text);
     } catch (const velkori::AppError& error) {
+      const std::string who = PathForNames() + ": [" + section + "] Randprofil „" + written + "“";
+      Panels->ShowProfileInfo(row, InfoOf(error.what(), who).text);
       profileError_ = error.what();
       return std::nullopt;
     }

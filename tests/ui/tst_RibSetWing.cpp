@@ -224,6 +224,11 @@ void TestRibSetWing::anOpenedWingFillsTheTablesAndIsSavedBackAsItWas() {
   QCOMPARE(panels->rowCount(), 2);
   QCOMPARE(NumberCell(panels, 0, TPanelGroup::kSweep)->value(), 12.5);
   QCOMPARE(TextCell(panels, 0, TPanelGroup::kTipProfile)->text(), QStringLiteral("d.dat"));
+  // What the reader found, as under the root's field.
+  QVERIFY2(TextCell(panels, 0, TPanelGroup::kTipProfile)
+               ->toolTip()
+               .contains(QStringLiteral("Dicke 10 % bei 50 %")),
+           qPrintable(TextCell(panels, 0, TPanelGroup::kTipProfile)->toolTip()));
   QCOMPARE(TextCell(panels, 0, TPanelGroup::kWashout)->text(), QStringLiteral("1.5"));
   QCOMPARE(ChoiceCell(panels, 0, TPanelGroup::kBreakRib)->currentText(),
            QStringLiteral("senkrecht"));
