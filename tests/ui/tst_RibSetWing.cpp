@@ -136,6 +136,7 @@ private slots:
   void panelsSparsAndWebsTypedGoIntoTheSavedFile();
   void anOpenedWingFillsTheTablesAndIsSavedBackAsItWas();
   void aBadValueInATableIsNamedAndMarked();
+  void everyCellExplainsItselfWithItsUnit();
   void theRibViewShowsEachPanelsProfileAndTheBreakRibStretched();
 };
 
@@ -337,6 +338,41 @@ void TestRibSetWing::aBadValueInATableIsNamedAndMarked() {
     QCOMPARE(dialog.Status->text(), QString());
     QVERIFY(c.field->styleSheet().isEmpty());
   }
+}
+
+void TestRibSetWing::everyCellExplainsItselfWithItsUnit() {
+  TFormFixture fixture(ThickAndThin());
+  const std::string path = fixture.Folder().Write("work/fluegel.vrs", WingFile());
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.OpenFile(path);
+  for (QTableWidget* table : {dialog.Panels->Table, dialog.Webs->Table, dialog.Spars})
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QWidget* cell = table->cellWidget(row, column);
+        if (cell->toolTip().isEmpty())
+          cell = TextCell(table, row, column); // the profile's edit beside its button
+        QVERIFY2(!cell->toolTip().isEmpty(),
+                 qPrintable(table->objectName() + QString::number(column)));
+      }
+  struct Case {
+    QWidget* field;
+    QString unit;
+  };
+  const Case cases[] = {
+      {NumberCell(dialog.Panels->Table, 0, TPanelGroup::kSpan), QStringLiteral("in mm")},
+      {NumberCell(dialog.Panels->Table, 0, TPanelGroup::kSweep), QStringLiteral("in mm")},
+      {TextCell(dialog.Panels->Table, 0, TPanelGroup::kWashout), QStringLiteral("in Grad")},
+      {NumberCell(dialog.Panels->Table, 0, TPanelGroup::kDihedral), QStringLiteral("in Grad")},
+      {TextCell(dialog.Panels->Table, 0, TPanelGroup::kStations), QStringLiteral("in mm")},
+      {NumberCell(dialog.Panels->Table, 0, TPanelGroup::kStraightLine), QStringLiteral("%")},
+      {NumberCell(dialog.Webs->Table, 0, TWebGroup::kThickness), QStringLiteral("in mm")},
+      {TextCell(dialog.Webs->Table, 0, TWebGroup::kFrom), QStringLiteral("in mm")},
+      {dialog.Webs->RibThickness, QStringLiteral("in mm")},
+      {TextCell(dialog.Spars, 0, kTipDepth), QStringLiteral("in mm")},
+      {TextCell(dialog.Spars, 0, kPlaces), QStringLiteral("in mm")},
+  };
+  for (const Case& c : cases)
+    QVERIFY2(c.field->toolTip().contains(c.unit), qPrintable(c.field->toolTip()));
 }
 
 void TestRibSetWing::theRibViewShowsEachPanelsProfileAndTheBreakRibStretched() {
