@@ -1,6 +1,7 @@
 #include "core/Encoding.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace velkori {
 
@@ -25,7 +26,34 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+char Windows1252Byte(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+    return static_cast<char>(code);
+  for (std::size_t i = 0; i < std::size(kCp1252High); ++i)
+    if (kCp1252High[i] != 0 && kCp1252High[i] == code)
+      return static_cast<char>(0x80 + i);
+  return '?';
+}
+
 } // namespace
+
+std::string Windows1252Text(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = follow == 0 ? lead : lead & (0x3F >> follow);
+    std::size_t k = 1;
+    for (; k <= follow && i + k < utf8.size() && (utf8[i + k] & 0xC0) == 0x80; ++k)
+      code = (code << 6) | (utf8[i + k] & 0x3F);
+    // A stray continuation byte or a sequence cut short is no character.
+    const bool whole = lead < 0x80 || (lead >= 0xC0 && k == follow + 1);
+    out += whole ? Windows1252Byte(code) : '?';
+    i += k;
+  }
+  return out;
+}
 
 bool IsValidUtf8(const std::string& bytes) {
   std::size_t i = 0;

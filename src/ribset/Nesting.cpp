@@ -37,14 +37,24 @@ geo::Paths HaloOf(const geo::Polygons& part, double gap) {
   return rings;
 }
 
+// Counter-clockwise by quarter turns, exactly: no sine's rounding moves a
+// part off its place.
+geo::Transform QuarterTurn(int quarterTurns) {
+  switch (quarterTurns) {
+  case 1: return {0, 1, -1, 0, 0, 0};
+  case 2: return geo::Transform::Scaling(-1, -1);
+  case 3: return {0, -1, 1, 0, 0, 0};
+  default: return geo::Transform::Identity();
+  }
+}
+
 // A part in one orientation, moved so that its box starts at (0, 0). The
-// halo is grown once for both: turned by 180 degrees, it is the turned
-// part's.
+// halo is grown once for all orientations: turned, it is the turned part's.
 class Shape {
 public:
-  Shape(const geo::Polygons& part, const geo::Paths& halo, bool turned) : turned_(turned) {
-    const geo::Transform turn =
-        turned ? geo::Transform::Scaling(-1, -1) : geo::Transform::Identity();
+  Shape(const geo::Polygons& part, const geo::Paths& halo, int quarterTurns)
+      : quarterTurns_(quarterTurns) {
+    const geo::Transform turn = QuarterTurn(quarterTurns);
     geo::Box box;
     for (const geo::Polygon& p : part)
       box.Add(geo::BoundsOf(turn.Apply(p.outer)));
@@ -57,7 +67,7 @@ public:
     halo_ = geo::BoundsOf(haloRings_);
   }
 
-  bool Turned() const { return turned_; }
+  int QuarterTurns() const { return quarterTurns_; }
   const geo::Transform& ToBox() const { return toBox_; }
   double Width() const { return width_; }
   double Height() const { return height_; }
@@ -80,7 +90,7 @@ public:
   }
 
 private:
-  bool turned_;
+  int quarterTurns_;
   geo::Transform toBox_;
   double width_ = 0, height_ = 0;
   geo::Paths haloRings_; // in the box frame
@@ -205,6 +215,14 @@ void RequireFits(const NestPart& part, const Shape& shape, const NestOptions& op
                     " mm bei " + GermanNumber(options.gap) + " mm Abstand zum Rand.");
 }
 
+std::vector<int> TurnsOf(const NestPart& part, const NestOptions& options) {
+  if (!part.quarterTurns.empty())
+    return part.quarterTurns;
+  if (options.mayTurn)
+    return {0, 2};
+  return {0};
+}
+
 } // namespace
 
 double Nesting::SheetUse(const NestOptions& options) const {
@@ -220,10 +238,9 @@ Nesting NestParts(const std::vector<NestPart>& parts, const NestOptions& options
     if (stop.stop_requested())
       throw AbortError();
     const geo::Paths halo = HaloOf(parts[i].shape, options.gap);
-    shapes[i].emplace_back(parts[i].shape, halo, false);
+    for (int turns : TurnsOf(parts[i], options))
+      shapes[i].emplace_back(parts[i].shape, halo, turns);
     RequireFits(parts[i], shapes[i].front(), options, fileName);
-    if (options.mayTurn)
-      shapes[i].emplace_back(parts[i].shape, halo, true);
     areas[i] = geo::Area(parts[i].shape);
   }
   std::vector<std::size_t> order(parts.size());
@@ -242,7 +259,8 @@ Nesting NestParts(const std::vector<NestPart>& parts, const NestOptions& options
       choices.push_back(&shape);
     const Spot spot = packer.Place(choices, areas[i], parts[i], fileName);
     const Placed& p = spot.placed;
-    nesting.placements[i] = {spot.sheet, p.shape->Turned(),
+    const int turns = p.shape->QuarterTurns();
+    nesting.placements[i] = {spot.sheet, turns == 2, turns,
                              p.shape->ToBox().Then(geo::Transform::Translation(p.x, p.y))};
     nesting.partArea += areas[i];
   }

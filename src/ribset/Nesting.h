@@ -1,7 +1,9 @@
 #pragma once
 // Parts nested on sheets of balsa or plywood: as few sheets as this packer
 // finds, every part inside the sheet less the gap at its edges, no two parts
-// closer than the gap, turned by 180 degrees where allowed, never mirrored.
+// closer than the gap, turned only as each part allows (a rib by 180
+// degrees where the options allow it, a shear web by 90 or 270 degrees to
+// keep the grain upright), never mirrored.
 //
 // The packer is a plain bottom-left fill. Parts go in by falling area (the
 // large ones first, so that small ones fill what is left); each part is
@@ -40,11 +42,16 @@ struct NestOptions {
 struct NestPart {
   std::string name;    // as messages name it: "Rippe 3"
   geo::Polygons shape; // what is cut (the kerf path), in the part's own frame
+  // The quarter turns counter-clockwise (0 to 3) it may be nested in, the
+  // first tried first; none: upright, and turned by 180 degrees where
+  // NestOptions::mayTurn allows it.
+  std::vector<int> quarterTurns{};
 };
 
 struct Placement {
-  int sheet = 0; // from 0
-  bool turned = false;
+  int sheet = 0;        // from 0
+  bool turned = false;  // by 180 degrees
+  int quarterTurns = 0; // counter-clockwise, 0 to 3 (turned: 2)
   // From the part's own frame to the sheet's: y up, origin at the sheet's
   // lower left corner.
   geo::Transform transform;

@@ -119,10 +119,15 @@ std::vector<WebPart> WebParts(const RibSetDesign& design, const std::vector<Rib>
       part.shape = {geo::Polygon{
           {{0, 0}, {part.length, 0}, {part.length, part.outerHeight}, {0, part.innerHeight}}, {}}};
       part.label = "Steg " + std::to_string(inner.number) + "–" + std::to_string(outer.number);
+      part.copies = design.copies;
       parts.push_back(std::move(part));
     }
   }
   return parts;
+}
+
+std::string WebTemplateLabel(const WebPart& part) {
+  return part.copies > 1 ? std::to_string(part.copies) + "× " + part.label : part.label;
 }
 
 } // namespace velkori::ribset

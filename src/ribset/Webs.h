@@ -37,7 +37,11 @@ struct WebPart {
   double outerHeight = 0;
   geo::Polygons shape; // length along x from 0, heights up from y = 0
   std::string label;   // "Steg 3–4"
+  int copies = 1;      // pieces cut of it ([Rippensatz] Anzahl)
 };
+
+// Its template's label: "2× Steg 3–4" for two pieces, as a rib's.
+std::string WebTemplateLabel(const WebPart& part);
 
 // The web parts of every web over the ribs built, inner bays first.
 // Raises RibSetError naming the web and the rib where the spars leave no

@@ -1,5 +1,6 @@
 #include "vector/VectorWriter.h"
 
+#include "core/Encoding.h"
 #include "vector/StrokeFont.h"
 
 #include <cstdio>
@@ -19,26 +20,6 @@ std::string Hex(unsigned value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%X", value);
   return buffer;
-}
-
-// UTF-8 to Windows-1252 for the code points both share (ASCII and Latin-1's
-// upper half, "·" and umlauts among them); anything else becomes "?".
-std::string ToAnsi(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-      const unsigned char next = static_cast<unsigned char>(utf8[++i]);
-      out += static_cast<char>((c == 0xC3 ? 0xC0 : 0x80) | (next & 0x3F));
-    } else {
-      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-        ++i;
-      out += '?';
-    }
-  }
-  return out;
 }
 
 int ColourOf(Layer layer) {
@@ -234,7 +215,7 @@ void Words(Dxf& d, const Handles& h, const Text& text) {
   d.Number(20, text.at.y);
   d.Pair(30, "0.0");
   d.Number(40, text.height);
-  d.Pair(1, ToAnsi(text.text));
+  d.Pair(1, Windows1252Text(text.text)); // the file's $DWGCODEPAGE
   if (text.angle != 0)
     d.Number(50, text.angle);
   d.Pair(7, "Standard");

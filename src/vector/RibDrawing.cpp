@@ -34,6 +34,22 @@ void AddCut(Drawing& drawing, const geo::Polygons& cut, double kerf) {
   }
 }
 
+// What a label's strokes may cover inside a part: the margin kept from
+// their drawn edges, not from their middles.
+geo::Polygons RoomInside(const geo::Polygons& part) {
+  return geo::Offset(part, -(kLabelMargin + kSvgLineWidth / 2));
+}
+
+// Moves label to where it lies wholly in room as drawn; false where it fits
+// nowhere.
+bool PlaceInside(const LabelRoom& room, Text& label, const TextExtent& drawn = TextBox) {
+  const geo::Box extent = drawn(label);
+  const auto corner = room.Place(extent.Width(), extent.Height());
+  if (corner)
+    label.at = {corner->x - extent.minX, corner->y - extent.minY};
+  return corner.has_value();
+}
+
 // The building board's line, dashed, across the rib and its tabs, and its
 // name inside the rib (off the tabs, which are snapped off).
 void AddBoard(Drawing& drawing, const ribset::Rib& rib) {
@@ -46,13 +62,10 @@ void AddBoard(Drawing& drawing, const ribset::Rib& rib) {
        x += kBoardDash + kBoardDashGap)
     drawing.lines.push_back(
         {Layer::Linien, {{x, y}, {std::min(x + kBoardDash, box.maxX + kBoardOverhang), y}}, false});
-  const LabelRoom room(
-      geo::Offset(geo::Difference(rib.cut, rib.tabs), -(kLabelMargin + kSvgLineWidth / 2)));
+  const LabelRoom room(RoomInside(geo::Difference(rib.cut, rib.tabs)));
   for (double height : kLabelHeights) {
     Text label{Layer::Beschriftung, {0, 0}, height, "Helling"};
-    const geo::Box extent = TextBox(label);
-    if (const auto corner = room.Place(extent.Width(), extent.Height())) {
-      label.at = {corner->x - extent.minX, corner->y - extent.minY};
+    if (PlaceInside(room, label)) {
       drawing.texts.push_back(label);
       return;
     }
@@ -99,16 +112,32 @@ Drawing RibDrawing(const ribset::Rib& rib, double kerf) {
   return drawing;
 }
 
-Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf) {
+Drawing WebDrawing(const ribset::WebPart& web, double kerf, const TextExtent& extent) {
+  Drawing drawing;
+  AddCut(drawing, web.shape, kerf);
+  Text label{Layer::Beschriftung, {0, 0}, kLabelHeight, ribset::WebTemplateLabel(web)};
+  if (!PlaceInside(LabelRoom(RoomInside(web.shape)), label, extent)) {
+    const geo::Box box = drawing.Bounds();
+    label.at = {box.minX, box.minY - 2 - kLabelHeight};
+  }
+  drawing.texts.push_back(label);
+  return drawing;
+}
+
+Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf,
+                   const std::vector<ribset::WebPart>& webs) {
   Drawing all;
   double top = 0; // the next block's upper edge
-  for (const ribset::Rib& rib : ribs) {
-    const Drawing one = RibDrawing(rib, kerf);
+  const auto stack = [&](const Drawing& one) {
     const geo::Box box = one.Bounds();
     const double dy = top - box.maxY;
     Append(all, one, dy);
     top = box.minY + dy - kRibGap;
-  }
+  };
+  for (const ribset::Rib& rib : ribs)
+    stack(RibDrawing(rib, kerf));
+  for (const ribset::WebPart& web : webs)
+    stack(WebDrawing(web, kerf));
   return all;
 }
 
@@ -153,7 +182,7 @@ ExportLayout LayOutForExport(const ribset::RibSet& set, std::stop_token stop) {
   ExportLayout layout;
   layout.summary.notes = set.notes;
   if (!laser.Nests()) {
-    layout.drawings.push_back(LayOutRibs(set.ribs, laser.kerf));
+    layout.drawings.push_back(LayOutRibs(set.ribs, laser.kerf, set.webs));
     return layout;
   }
   const ribset::NestOptions options{laser.sheetWidth, laser.sheetHeight, laser.gap, laser.mayTurn};

@@ -1,9 +1,11 @@
 #pragma once
 // The ribs of a set laid out as one drawing for export: in order, rib 1 at
-// the top, one under the other, board horizontal, each rib's label under it.
+// the top, one under the other, board horizontal, each rib's label under it;
+// the shear webs' parts after them.
 #include "ribset/RibSet.h"
 #include "vector/Drawing.h"
 
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -23,9 +25,20 @@ constexpr double kBoardDash = 4, kBoardDashGap = 2, kBoardOverhang = 5; // mm
 // dashed along the tabs' feet, named inside the rib.
 Drawing RibDrawing(const ribset::Rib& rib, double kerf = 0);
 
-// All ribs, each moved only downward (x stays the rib's own), so that no two
-// blocks (rib with marks and label) come closer than kRibGap.
-Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf = 0);
+// The box a text takes as it will be drawn, in mm about its start: its
+// strokes' (TextBox) in files, a font's cell on printed pages.
+using TextExtent = std::function<geo::Box(const Text&)>;
+
+// A shear web's part in its own frame (length along x, heights up): its
+// kerf path on "Schnitt" and its label ("2× Steg 3–4") inside it, under it
+// where it does not fit at the ribs' label height as drawn.
+Drawing WebDrawing(const ribset::WebPart& web, double kerf = 0, const TextExtent& extent = TextBox);
+
+// All ribs, then the webs' parts, each moved only downward (x stays the
+// part's own), so that no two blocks (part with marks and label) come
+// closer than kRibGap.
+Drawing LayOutRibs(const std::vector<ribset::Rib>& ribs, double kerf = 0,
+                   const std::vector<ribset::WebPart>& webs = {});
 
 // What an export did, for the dialog and --export to tell.
 struct ExportSummary {

@@ -32,15 +32,28 @@ TPrintSheet SheetOf(std::shared_ptr<const SheetPlan> plan) {
 } // namespace
 
 std::vector<TPrintSheet> RibSheets(const std::vector<ribset::Rib>& ribs, TCanvas& measure,
-                                   TPageSize page, std::int32_t furnitureBand) {
+                                   TPageSize page, std::int32_t furnitureBand,
+                                   const std::vector<ribset::WebPart>& webs) {
   const std::int32_t gap = SheetUnits(kRibGap);
   const int fontSize = FontSizeForCapHeight(measure, kLabelHeight);
   std::vector<Drawing> drawings;
+  for (const ribset::Rib& rib : ribs)
+    drawings.push_back(RibDrawing(rib));
+  // A web's label goes inside it only where the printer's font leaves it
+  // clear of the cut, which the strokes' extent does not tell.
+  const auto printed = [&measure, fontSize](const Text& text) {
+    const TArea cell = PaintedArea(measure, {{}, {text}}, {}, fontSize);
+    geo::Box box;
+    box.Add(geo::Point{cell.Left / 10.0, cell.Bottom / 10.0});
+    box.Add(geo::Point{cell.Right / 10.0, cell.Top / 10.0});
+    return box;
+  };
+  for (const ribset::WebPart& web : webs)
+    drawings.push_back(WebDrawing(web, 0, printed));
   std::vector<TArea> areas;
   std::vector<BlockSize> sizes;
-  for (const ribset::Rib& rib : ribs) {
-    drawings.push_back(RibDrawing(rib));
-    const TArea area = PaintedArea(measure, drawings.back(), {}, fontSize);
+  for (const Drawing& drawing : drawings) {
+    const TArea area = PaintedArea(measure, drawing, {}, fontSize);
     areas.push_back(area);
     sizes.push_back({SubInt(area.Right, area.Left), SubInt(area.Top, area.Bottom)});
   }
@@ -60,17 +73,32 @@ std::vector<TPrintSheet> RibSheets(const std::vector<ribset::Rib>& ribs, TCanvas
   return sheets;
 }
 
-void PrintRibSet(TPrinter& printer, const std::vector<ribset::Rib>& ribs, const std::string& title,
-                 TPrintJobOptions options) {
+namespace {
+
+void PrintParts(TPrinter& printer, const std::vector<ribset::Rib>& ribs,
+                const std::vector<ribset::WebPart>& webs, const std::string& title,
+                TPrintJobOptions options) {
   printer.SetTitle("Rippensatz - " + title);
   printer.SetLandscape();
   options.FurnitureOnEveryPage = true;
   PrintSheets(
       printer,
-      [&ribs, &options](TCanvas& measure, TPageSize page) {
-        return RibSheets(ribs, measure, page, FurnitureBand(measure, options.Texts));
+      [&ribs, &webs, &options](TCanvas& measure, TPageSize page) {
+        return RibSheets(ribs, measure, page, FurnitureBand(measure, options.Texts), webs);
       },
       options);
+}
+
+} // namespace
+
+void PrintRibSet(TPrinter& printer, const std::vector<ribset::Rib>& ribs, const std::string& title,
+                 TPrintJobOptions options) {
+  PrintParts(printer, ribs, {}, title, std::move(options));
+}
+
+void PrintRibSet(TPrinter& printer, const ribset::RibSet& set, const std::string& title,
+                 TPrintJobOptions options) {
+  PrintParts(printer, set.ribs, set.webs, title, std::move(options));
 }
 
 } // namespace velkori::vec

@@ -35,7 +35,7 @@ ExportSummary ExportPdf(const ribset::RibSet& set, const std::string& outputPath
         dropped = stop.stop_requested();
         return !dropped;
       };
-      PrintRibSet(printer, set.ribs, title, options);
+      PrintRibSet(printer, set, title, options);
     });
     if (dropped)
       throw AbortError(); // the job was dropped before anything was written

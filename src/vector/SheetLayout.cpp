@@ -42,20 +42,28 @@ geo::Polygons BurntBand(const geo::Polygons& cut, const geo::Polygons& kerfPath)
   return geo::Difference(geo::Offset(kerfPath, kOnCut), geo::Offset(cut, -kOnCut));
 }
 
-// A part the sheets cut: a rib, or the control surface's part behind it.
+// A part the sheets cut: a rib, the control surface's part behind it, or
+// a shear web.
 struct PartOf {
-  const ribset::Rib* rib = nullptr;
+  const ribset::Rib* rib = nullptr; // none for a web
   bool controlSurface = false;
+  const ribset::WebPart* web = nullptr;
 
-  const geo::Polygons& Cut() const { return controlSurface ? rib->controlSurface : rib->cut; }
+  const geo::Polygons& Cut() const {
+    if (web)
+      return web->shape;
+    return controlSurface ? rib->controlSurface : rib->cut;
+  }
   std::string Name() const {
+    if (web)
+      return web->label;
     return controlSurface ? ribset::ControlSurfaceLabel(*rib)
                           : "Rippe " + std::to_string(rib->number);
   }
 };
 
 // Rib by rib, each part's copies together, the control surface's after
-// the rib's.
+// the rib's; then the webs, each as many times.
 std::vector<PartOf> PartsOfSet(const ribset::RibSet& set) {
   std::vector<PartOf> parts;
   for (const ribset::Rib& rib : set.ribs)
@@ -63,7 +71,18 @@ std::vector<PartOf> PartsOfSet(const ribset::RibSet& set) {
       if (!surface || !rib.controlSurface.empty())
         for (int copy = 0; copy < set.design.copies; ++copy)
           parts.push_back({&rib, surface});
+  for (const ribset::WebPart& web : set.webs)
+    for (int copy = 0; copy < set.design.copies; ++copy)
+      parts.push_back({nullptr, false, &web});
   return parts;
+}
+
+void AddKerfPath(Drawing& sheet, const geo::Polygons& path) {
+  for (const geo::Polygon& part : path) {
+    for (const geo::Path& hole : part.holes)
+      sheet.lines.push_back({Layer::Schnitt, hole, true});
+    sheet.lines.push_back({Layer::Schnitt, part.outer, true});
+  }
 }
 
 // Returns false when the part is too small for even its number.
@@ -73,11 +92,7 @@ bool AddRib(Drawing& sheet, const PartOf& part, const geo::Polygons& kerfPath,
   const geo::Transform& t = placement.transform;
   const geo::Polygons path = Apply(t, kerfPath);
   const geo::Polygons cut = Apply(t, part.Cut());
-  for (const geo::Polygon& part : path) {
-    for (const geo::Path& hole : part.holes)
-      sheet.lines.push_back({Layer::Schnitt, hole, true});
-    sheet.lines.push_back({Layer::Schnitt, part.outer, true});
-  }
+  AddKerfPath(sheet, path);
   // Lines stay within the rib's own half of the gap, off its neighbours, and
   // off the cut: a planked rib's inner line is its cut edge.
   geo::Path outline = t.Apply(rib.outline);
@@ -95,6 +110,28 @@ bool AddRib(Drawing& sheet, const PartOf& part, const geo::Polygons& kerfPath,
   if (label)
     sheet.texts.push_back(*label);
   return label.has_value();
+}
+
+// A web stands on the sheet with its length upright; its label runs along
+// it, reading upward, so that it has the web's length for its room. Returns
+// false when not even the bay's numbers fit.
+bool AddWeb(Drawing& sheet, const ribset::WebPart& web, const geo::Polygons& kerfPath,
+            const ribset::Placement& placement) {
+  const geo::Transform& t = placement.transform;
+  AddKerfPath(sheet, Apply(t, kerfPath));
+  // Turned back a quarter, the web lies along x: the label is placed
+  // upright there and turned up with it.
+  const geo::Transform back{0, -1, 1, 0, 0, 0};
+  const geo::Transform up{0, 1, -1, 0, 0, 0};
+  // "Steg 3–4" without its first word: the bay's numbers.
+  const std::string brief = web.label.substr(web.label.find(' ') + 1);
+  std::optional<Text> label = LabelInside(Apply(t.Then(back), web.shape), web.label, brief);
+  if (!label)
+    return false;
+  label->at = up.Apply(label->at);
+  label->angle = 90;
+  sheet.texts.push_back(*label);
+  return true;
 }
 
 } // namespace
@@ -116,8 +153,14 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const std::string& fu
 
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set) {
   std::vector<ribset::NestPart> parts;
-  for (const PartOf& part : PartsOfSet(set))
-    parts.push_back({part.Name(), ribset::KerfPath(part.Cut(), set.design.laser.kerf)});
+  for (const PartOf& part : PartsOfSet(set)) {
+    // A web is cut with the grain along its height. The sheet's grain runs
+    // along x, as the ribs' chords do: a web stands with its length upright.
+    std::vector<int> turns;
+    if (part.web)
+      turns = {1, 3};
+    parts.push_back({part.Name(), ribset::KerfPath(part.Cut(), set.design.laser.kerf), turns});
+  }
   return parts;
 }
 
@@ -138,10 +181,12 @@ std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
     if (stop.stop_requested())
       throw AbortError(); // the labels take as long as the nesting
     const ribset::Placement& placement = nesting.placements[i];
-    if (!AddRib(sheets[static_cast<std::size_t>(placement.sheet)], of[i], parts[i].shape, placement,
-                laser.gap) &&
-        i % copies == 0)
-      notes.push_back(of[i].Name() + ": die Beschriftung passt nicht in die Rippe.");
+    Drawing& sheet = sheets[static_cast<std::size_t>(placement.sheet)];
+    const bool labelled = of[i].web ? AddWeb(sheet, *of[i].web, parts[i].shape, placement)
+                                    : AddRib(sheet, of[i], parts[i].shape, placement, laser.gap);
+    if (!labelled && i % copies == 0)
+      notes.push_back(of[i].Name() + (of[i].web ? ": die Beschriftung passt nicht in den Steg."
+                                                : ": die Beschriftung passt nicht in die Rippe."));
   }
   return sheets;
 }

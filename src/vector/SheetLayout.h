@@ -5,7 +5,7 @@
 // "Schnitt" (holes first, so that they are cut before the part comes
 // loose), its lines on "Linien" kept to the rib and its gap and off the cut
 // (a laser would burn the edge twice), and its label upright inside it on
-// "Beschriftung".
+// "Beschriftung"; each shear web's kerf path and its label along it.
 #include "ribset/Nesting.h"
 #include "ribset/RibSet.h"
 #include "vector/Drawing.h"
@@ -34,11 +34,13 @@ std::optional<Text> LabelInside(const geo::Polygons& part, const std::string& fu
 
 // The ribs' kerf paths as the nester takes them, each rib Anzahl times in a
 // row (the left and right wing's rib side by side), a control surface's
-// part ("Rippe 7 R") after its rib's, as many times.
+// part ("Rippe 7 R") after its rib's, as many times; then each shear web's
+// part as many times, to be turned by 90 or 270 degrees only.
 std::vector<ribset::NestPart> NestPartsOf(const ribset::RibSet& set);
 
 // One drawing per sheet, from the parts the nesting placed. A rib too
-// small for even its number goes without a label and a line in notes.
+// small for even its number goes without a label and a line in notes. A
+// web's label runs along its length, reading upward.
 // Raises AbortError once stop is requested.
 std::vector<Drawing> LayOutSheets(const ribset::RibSet& set,
                                   const std::vector<ribset::NestPart>& parts,

@@ -90,3 +90,28 @@ TEST(BytesToStore, UnchangedTextKeepsTheBytesItWasReadWith) {
     EXPECT_EQ(BytesToStore(c.shown, c.read), c.stored);
   }
 }
+
+TEST(Windows1252Text, EachCharacterWithAByteGetsItTheRestAQuestionMark) {
+  struct Case {
+    const char* name;
+    std::string utf8, ansi;
+  } cases[] = {
+      {"ASCII stays", "Rippe 7", "Rippe 7"},
+      {"Latin-1's upper half: umlaut, middle dot, times, degree",
+       "\xC3\xA4\xC2\xB7\xC3\x97\xC2\xB0", "\xE4\xB7\xD7\xB0"},
+      {"the en dash of a web's label",
+       "Steg 3\xE2\x80\x93"
+       "4",
+       "Steg 3\x96"
+       "4"},
+      {"euro sign and the last of the extras", "\xE2\x82\xAC\xC5\xB8", "\x80\x9F"},
+      {"a C1 control has no byte of its own", "\xC2\x96", "?"},
+      {"nor has a character beyond the code page", "\xE2\x86\x92|\xF0\x9F\x98\x80", "?|?"},
+      {"a Windows-1252 byte read as UTF-8 is no character", "Rippe \xE4", "Rippe ?"},
+      {"nor a sequence cut short", "a\xE2\x80", "a?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Windows1252Text(c.utf8), c.ansi);
+  }
+}

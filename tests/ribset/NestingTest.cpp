@@ -52,8 +52,25 @@ double RingDistance(const geo::Polygons& a, const geo::Polygons& b, double withi
   return best;
 }
 
-// Every part once, never mirrored, inside its sheet less the gap, and no two
-// parts on one sheet closer than the gap or overlapping.
+// The quarter turns counter-clockwise a transform makes; -1 for anything
+// else (mirrored, scaled, skewed, turned by another angle).
+int QuarterTurnsOf(const geo::Transform& t) {
+  const double turns[4][4] = {{1, 0, 0, 1}, {0, 1, -1, 0}, {-1, 0, 0, -1}, {0, -1, 1, 0}};
+  for (int q = 0; q < 4; ++q)
+    if (t.a == turns[q][0] && t.b == turns[q][1] && t.c == turns[q][2] && t.d == turns[q][3])
+      return q;
+  return -1;
+}
+
+std::vector<int> AllowedTurns(const NestPart& part, const NestOptions& options) {
+  if (!part.quarterTurns.empty())
+    return part.quarterTurns;
+  return options.mayTurn ? std::vector<int>{0, 2} : std::vector<int>{0};
+}
+
+// Every part once, never mirrored, turned only as it allows, inside its
+// sheet less the gap, and no two parts on one sheet closer than the gap or
+// overlapping.
 void ExpectSoundNesting(const std::vector<NestPart>& parts, const Nesting& nesting,
                         const NestOptions& options) {
   ASSERT_EQ(nesting.placements.size(), parts.size());
@@ -63,12 +80,12 @@ void ExpectSoundNesting(const std::vector<NestPart>& parts, const Nesting& nesti
     const Placement& p = nesting.placements[i];
     EXPECT_GE(p.sheet, 0);
     EXPECT_LT(p.sheet, nesting.sheets);
-    const geo::Transform& t = p.transform;
-    EXPECT_EQ(t.b, 0);
-    EXPECT_EQ(t.c, 0);
-    EXPECT_EQ(t.a, p.turned ? -1 : 1) << "turned by 180 degrees or not at all";
-    EXPECT_EQ(t.d, t.a) << "never mirrored";
-    EXPECT_TRUE(options.mayTurn || !p.turned);
+    const int turns = QuarterTurnsOf(p.transform);
+    const std::vector<int> allowed = AllowedTurns(parts[i], options);
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), turns), allowed.end())
+        << "turned by " << turns << " quarters: never mirrored, only as allowed";
+    EXPECT_EQ(p.quarterTurns, turns);
+    EXPECT_EQ(p.turned, turns == 2);
     placed.push_back(Placed(parts[i], p));
     const geo::Box box = geo::BoundsOf(placed.back());
     EXPECT_GE(box.minX, options.gap - 1e-6);
@@ -124,6 +141,34 @@ TEST(Nesting, TurnedRibsNestIntoEachOtherWhereAllowed) {
   EXPECT_LT(turned.sheets, upright.sheets);
   EXPECT_TRUE(std::any_of(turned.placements.begin(), turned.placements.end(),
                           [](const Placement& p) { return p.turned; }));
+}
+
+TEST(Nesting, WebsAreTurnedByAQuarterOnlyAndRibsAsBefore) {
+  // Ribs of 200 mm chord, then webs 150 mm long and 8 to 12 mm high: lying
+  // down they would fit the sheet too, and more easily.
+  std::vector<NestPart> parts = KerfedParts(test::NacaRibs(test::NacaPanel(200, 120, 6)), 0.2);
+  const std::size_t ribs = parts.size();
+  for (int i = 0; i < 6; ++i)
+    parts.push_back({"Steg " + std::to_string(i + 1),
+                     KerfPath({geo::Polygon{{{0, 0}, {150, 0}, {150, 12}, {0, 8}}, {}}}, 0.2),
+                     {1, 3}});
+  const NestOptions options{300, 160, 2, true};
+  const Nesting nesting = NestParts(parts, options, "p.vrs");
+  ExpectSoundNesting(parts, nesting, options);
+  for (std::size_t i = ribs; i < parts.size(); ++i) {
+    SCOPED_TRACE(parts[i].name);
+    geo::Polygons placed;
+    for (const geo::Polygon& p : parts[i].shape)
+      placed.push_back(nesting.placements[i].transform.Apply(p));
+    const geo::Box box = geo::BoundsOf(placed);
+    EXPECT_NEAR(box.Height(), 150.2, 1e-3) << "the length upright, round the kerf's arcs";
+    EXPECT_NEAR(box.Width(), 12.2, 1e-3);
+  }
+  // A web that only fits lying down is refused, never laid down.
+  parts.push_back({"Steg 9", {geo::Polygon{{{0, 0}, {200, 0}, {200, 10}, {0, 10}}, {}}}, {1, 3}});
+  EXPECT_THROW_MSG(NestParts(parts, options, "p.vrs"), RibSetError,
+                   "p.vrs: [Laser] Tafelhoehe: Steg 9 (10 × 200 mm) passt nicht auf die "
+                   "Tafel von 300 × 160 mm bei 2 mm Abstand zum Rand.");
 }
 
 TEST(Nesting, RefusesAPartThatFitsNoSheetNamingItAndTheSheet) {

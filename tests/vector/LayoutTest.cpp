@@ -1,5 +1,6 @@
 #include "vector/RibDrawing.h"
 #include "vector/SheetLayout.h"
+#include "vector/StrokeFont.h"
 
 #include "geometry/Clip.h"
 
@@ -148,4 +149,133 @@ TEST(SheetLabel, LargestThatFitsThenTheNumberThenNone) {
     EXPECT_LE(box.maxX, c.width - clear + 1e-6);
     EXPECT_LE(box.maxY, c.height - clear + 1e-6);
   }
+}
+
+namespace {
+
+// A web part as ribset::WebParts makes it: a trapezoid standing on y = 0.
+ribset::WebPart Web(int inner, double length, double innerHeight, double outerHeight,
+                    int copies = 1) {
+  ribset::WebPart web;
+  web.inner = inner;
+  web.length = length;
+  web.innerHeight = innerHeight;
+  web.outerHeight = outerHeight;
+  web.shape = {geo::Polygon{{{0, 0}, {length, 0}, {length, outerHeight}, {0, innerHeight}}, {}}};
+  web.label = "Steg " + std::to_string(inner) + "–" + std::to_string(inner + 1);
+  web.copies = copies;
+  return web;
+}
+
+// Every point of the text's strokes inside the convex part shrunk by the
+// label's margin and half a stroke: then every stroke lies inside too.
+bool StrokesInside(const vec::Text& text, const geo::Polygons& part) {
+  const geo::Polygons room = geo::Offset(part, -0.55);
+  for (const geo::Path& stroke : vec::TextStrokes(text))
+    for (geo::Point p : stroke)
+      if (room.empty() || !geo::Contains(room.front(), p))
+        return false;
+  return true;
+}
+
+} // namespace
+
+TEST(Layout, AWebIsItsCutWithItsLabelInsideWhereItFitsElseUnderIt) {
+  struct Case {
+    const char* name;
+    ribset::WebPart web;
+    const char* text;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"room for the label", Web(3, 80, 9, 10), "Steg 3–4", true},
+      {"two pieces are counted", Web(3, 80, 9, 10, 2), "2× Steg 3–4", true},
+      {"too low: under it, as a rib's", Web(3, 80, 5, 4), "Steg 3–4", false},
+      {"too short: under it", Web(3, 20, 9, 10), "Steg 3–4", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const vec::Drawing d = vec::WebDrawing(c.web);
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_EQ(d.lines[0].layer, vec::Layer::Schnitt);
+    EXPECT_TRUE(d.lines[0].closed);
+    EXPECT_NEAR(geo::Area(geo::Polygons{{d.lines[0].points, {}}}), geo::Area(c.web.shape), 1e-9);
+    ASSERT_EQ(d.texts.size(), 1u);
+    const vec::Text& label = d.texts[0];
+    EXPECT_EQ(label.text, c.text);
+    EXPECT_EQ(label.height, vec::kLabelHeight);
+    EXPECT_EQ(label.angle, 0);
+    if (c.inside)
+      EXPECT_TRUE(StrokesInside(label, c.web.shape));
+    else
+      EXPECT_LT(vec::TextBox(label).maxY, -1) << "under the part, clear of it";
+  }
+}
+
+TEST(Layout, WebsFollowTheRibsDownwardInTheirOrder) {
+  const std::vector<ribset::Rib> ribs = SampleRibs();
+  const std::vector<ribset::WebPart> webs = {Web(1, 90, 12, 11), Web(2, 90, 11, 10),
+                                             Web(1, 90, 6, 5)};
+  const vec::Drawing all = vec::LayOutRibs(ribs, 0, webs);
+  const vec::Drawing ribsOnly = vec::LayOutRibs(ribs);
+  ASSERT_EQ(all.lines.size(), ribsOnly.lines.size() + webs.size());
+  ASSERT_EQ(all.texts.size(), ribs.size() + webs.size());
+  double previousBottom = ribsOnly.Bounds().minY;
+  for (std::size_t i = 0; i < webs.size(); ++i) {
+    SCOPED_TRACE(webs[i].label);
+    const vec::Polyline& cut = all.lines[ribsOnly.lines.size() + i];
+    const vec::Text& label = all.texts[ribs.size() + i];
+    EXPECT_EQ(label.text, webs[i].label);
+    const geo::Box box = geo::BoundsOf(cut.points);
+    EXPECT_EQ(box.minX, 0) << "moved only downward";
+    EXPECT_EQ(box.maxX, webs[i].length);
+    EXPECT_NEAR(box.Height(), webs[i].innerHeight, 1e-9);
+    geo::Box block = box;
+    block.Add(vec::TextBox(label));
+    EXPECT_GE(previousBottom - block.maxY, vec::kRibGap - 1e-9);
+    previousBottom = block.minY;
+  }
+}
+
+TEST(SheetLabel, WebsStandOnEndAfterTheRibsEachLabelledAlongIt) {
+  ribset::RibSet set;
+  set.ribs = SampleRibs();
+  set.webs = {Web(1, 90, 12, 11, 2), Web(2, 90, 11, 10, 2), Web(3, 90, 3, 2, 2)};
+  set.design.copies = 2;
+  set.design.laser.sheetWidth = 500;
+  set.design.laser.sheetHeight = 300;
+  set.design.laser.kerf = 0.2;
+  const std::vector<ribset::NestPart> parts = vec::NestPartsOf(set);
+  const std::size_t ribParts = 2 * set.ribs.size();
+  ASSERT_EQ(parts.size(), ribParts + 2 * set.webs.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(parts[i].name);
+    if (i < ribParts) {
+      EXPECT_EQ(parts[i].name, "Rippe " + std::to_string(i / 2 + 1));
+      EXPECT_TRUE(parts[i].quarterTurns.empty()) << "a rib as the options say";
+    } else {
+      EXPECT_EQ(parts[i].name, set.webs[(i - ribParts) / 2].label) << "each web Anzahl times";
+      EXPECT_EQ(parts[i].quarterTurns, (std::vector<int>{1, 3}));
+    }
+  }
+  const ribset::NestOptions options{500, 300, 2, true};
+  const ribset::Nesting nesting = ribset::NestParts(parts, options, "s.vrs");
+  std::vector<std::string> notes;
+  const std::vector<vec::Drawing> sheets = vec::LayOutSheets(set, parts, nesting, notes);
+  // The low web has no room for even its numbers: one note for its pieces.
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"Steg 3–4: die Beschriftung passt nicht in den Steg."}));
+  int webLabels = 0;
+  for (std::size_t i = ribParts; i < parts.size(); ++i) {
+    const ribset::Placement& placement = nesting.placements[i];
+    geo::Polygons placed;
+    for (const geo::Polygon& p : parts[i].shape)
+      placed.push_back(placement.transform.Apply(p));
+    for (const vec::Text& text : sheets[static_cast<std::size_t>(placement.sheet)].texts)
+      if (text.text == parts[i].name && StrokesInside(text, placed)) {
+        EXPECT_EQ(text.angle, 90) << "reading upward along the web";
+        ++webLabels;
+      }
+  }
+  EXPECT_EQ(webLabels, 4) << "both pieces of the two webs with room";
 }

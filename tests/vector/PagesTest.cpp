@@ -300,3 +300,67 @@ TEST(RibPages, PenIsBackToOneUnitAfterEveryRib) {
   }
   EXPECT_EQ(width, 1);
 }
+
+// A whole set printed: its webs' parts after the ribs, each label's cell as
+// the printer's font lays it out inside its web, clear of the cut, or under
+// the web where it is not: the middle web would hold the label's strokes but
+// not the font's cell.
+TEST(RibPages, WebsFollowTheRibsTheirLabelsCellsInsideOrUnderThem) {
+  ribset::RibSet set;
+  set.ribs = Ribs(200, 120, 3);
+  const auto web = [](int inner, double height) {
+    ribset::WebPart part;
+    part.inner = inner;
+    part.shape = {geo::Polygon{{{0, 0}, {90, 0}, {90, height}, {0, height}}, {}}};
+    part.label = "Steg " + std::to_string(inner) + "–" + std::to_string(inner + 1);
+    return part;
+  };
+  set.webs = {web(1, 12), web(2, 6), web(1, 3)};
+  test::RecordingPrinter printer;
+  vec::PrintRibSet(printer, set, "s.vrs", {});
+  // Each web's lines since the text before it, then its label.
+  test::RecordingCanvas measure;
+  std::vector<std::string> ribLabels, webLabels;
+  std::vector<bool> inside;
+  Block lines;
+  int x = 0, y = 0;
+  for (const std::string& entry : printer.Page.Entries()) {
+    std::istringstream in(entry);
+    std::string kind;
+    in >> kind;
+    if (kind == "FontSize") {
+      int size = 0;
+      in >> size;
+      measure.SetFontSize(size);
+    } else if (kind == "MoveTo" || kind == "LineTo") {
+      int nx = 0, ny = 0;
+      in >> nx >> ny;
+      if (kind == "LineTo")
+        lines.Add({std::min(x, nx), std::max(y, ny), std::max(x, nx), std::min(y, ny)});
+      x = nx;
+      y = ny;
+    } else if (kind == "TextOut") {
+      int tx = 0, ty = 0;
+      std::string text;
+      in >> tx >> ty;
+      std::getline(in >> std::ws, text);
+      if (text.rfind("Steg ", 0) == 0) {
+        EXPECT_TRUE(webLabels.size() < set.webs.size() && ribLabels.size() == set.ribs.size())
+            << text << ": the webs after every rib";
+        const TTextSize size = measure.TextExtent(text);
+        const TArea cell{tx, ty, tx + size.Width, ty - size.Height};
+        const TArea& box = lines.box;
+        const bool within = cell.Left > box.Left && cell.Right < box.Right && cell.Top < box.Top &&
+                            cell.Bottom > box.Bottom;
+        EXPECT_TRUE(within || cell.Top < box.Bottom) << text << ": over its web's cut";
+        webLabels.push_back(text);
+        inside.push_back(within);
+      } else if (text.rfind("Rippe ", 0) == 0) {
+        ribLabels.push_back(text);
+      }
+      lines = {};
+    }
+  }
+  EXPECT_EQ(webLabels, (std::vector<std::string>{"Steg 1–2", "Steg 2–3", "Steg 1–2"}));
+  EXPECT_EQ(inside, (std::vector<bool>{true, false, false}));
+}
