@@ -76,6 +76,76 @@ geo::Paths PlankedAreas(const Stretches& stretches, const RibSetDesign& design) 
   return areas;
 }
 
+// y of a polyline running along x, straight between its points.
+double YAt(const geo::Path& line, double x) {
+  for (std::size_t i = 1; i < line.size(); ++i)
+    if (x <= line[i].x || i + 1 == line.size()) {
+      const geo::Point a = line[i - 1], b = line[i];
+      return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+  return line.front().y;
+}
+
+// Where a web is glued: ahead of the foremost front wall of its two spars,
+// or behind the rearmost rear wall, as the plan places its parts.
+struct WebFace {
+  const geo::Path& top;
+  const geo::Path& bottom;
+  double topShift, bottomShift; // 0 for the front walls, the widths for the rear
+  bool front;
+
+  double At(double x) const {
+    const double a = YAt(top, x) + topShift, b = YAt(bottom, x) + bottomShift;
+    return front ? std::min(a, b) : std::max(a, b);
+  }
+  // Where the face bends between from and to: either spar's bends, and
+  // where the two walls cross.
+  std::vector<double> Bends(double from, double to) const {
+    std::vector<double> at{from, to};
+    for (const geo::Path* line : {&top, &bottom})
+      for (const geo::Point& p : *line)
+        if (p.x > from && p.x < to)
+          at.push_back(p.x);
+    std::sort(at.begin(), at.end());
+    const auto apart = [this](double x) {
+      return YAt(top, x) + topShift - YAt(bottom, x) - bottomShift;
+    };
+    for (std::size_t i = at.size() - 1; i > 0; --i) {
+      const double a = apart(at[i - 1]), b = apart(at[i]);
+      if (a * b < 0)
+        at.push_back(at[i - 1] + (at[i] - at[i - 1]) * a / (a - b));
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+  }
+};
+
+geo::Paths WebStrips(const RibSetDesign& design, const geo::Paths& spars) {
+  geo::Paths strips;
+  const double span = WingSpan(design);
+  const auto index = [&design](int number) {
+    return static_cast<std::size_t>(SparNamed(design.spars, number) - design.spars.data());
+  };
+  for (const Web& web : design.webs) {
+    if (SparNamed(design.spars, web.topSpar) == nullptr ||
+        SparNamed(design.spars, web.bottomSpar) == nullptr)
+      continue; // the set's check names it
+    const std::size_t top = index(web.topSpar), bottom = index(web.bottomSpar);
+    const WebFace face{spars[top], spars[bottom], web.front ? 0 : design.spars[top].width,
+                       web.front ? 0 : design.spars[bottom].width, web.front};
+    // Forward of a front face, back of a rear one.
+    const double away = web.front ? -web.thickness : web.thickness;
+    const std::vector<double> at = face.Bends(web.from.value_or(0), web.to.value_or(span));
+    geo::Path strip;
+    for (double x : at)
+      strip.push_back({x, face.At(x) + std::min(away, 0.0)});
+    for (auto x = at.rbegin(); x != at.rend(); ++x)
+      strip.push_back({*x, face.At(*x) + std::max(away, 0.0)});
+    strips.push_back(strip);
+  }
+  return strips;
+}
+
 } // namespace
 
 TopView TopViewOf(const RibSetDesign& design) {
@@ -103,6 +173,7 @@ TopView TopViewOf(const RibSetDesign& design) {
     }
     view.spars.push_back({{0, spar.atRoot}, {WingSpan(design), SparTipLeading(wing) + spar.atTip}});
   }
+  view.webs = WebStrips(design, view.spars);
   AddTabsAndHinges(view, design);
   view.plankedTop = PlankedAreas(design.plankedTop, design);
   view.plankedBottom = PlankedAreas(design.plankedBottom, design);

@@ -19,6 +19,10 @@ struct TopView {
   // side planked over the whole chord.
   geo::Paths plankedTop;
   geo::Paths plankedBottom;
+  // Each shear web ([StegN]) as a closed strip of its thickness ahead of its
+  // two spars' foremost front wall or behind their rearmost rear wall, from
+  // Von to Bis.
+  geo::Paths webs;
 };
 
 TopView TopViewOf(const RibSetDesign& design);

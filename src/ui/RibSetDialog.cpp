@@ -14,32 +14,31 @@
 #include "ui/LaserGroup.h"
 #include "ui/OffWindowJob.h"
 #include "ui/PageTexts.h"
+#include "ui/PanelGroup.h"
 #include "ui/PlanButton.h"
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
 #include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
 #include "ui/ShownText.h"
+#include "ui/WebGroup.h"
 #include "vector/RibDrawing.h"
 #include "vector/RibPages.h"
 #include "vector/RibSetExport.h"
 #include "vector/SheetPages.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -113,12 +112,6 @@ template <typename T> T* Named(T* widget, const char* name) {
   return widget;
 }
 
-enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kColumns };
-
-QDoubleSpinBox* SparCell(QTableWidget* table, int row, int column) {
-  return static_cast<QDoubleSpinBox*>(table->cellWidget(row, column));
-}
-
 } // namespace
 
 TRibSetDialog::TRibSetDialog(QWidget* parent, const TRibSetProposal& proposal)
@@ -155,6 +148,10 @@ void TRibSetDialog::CreateControls() {
   details->addTab(Board = new TBoardGroup, QStringLiteral("Helling"));
   details->addTab(ControlSurfaces = new TControlSurfaceGroup, QStringLiteral("Ruder"));
   details->addTab(Planform = new TPlanformGroup, QStringLiteral("Grundriss"));
+  details->addTab(Panels = new TPanelGroup, QStringLiteral("Felder"));
+  details->addTab(Webs = new TWebGroup, QStringLiteral("Stege"));
+  Panels->OnBrowse([this](QLineEdit* edit) { RunHandler([this, edit] { BrowseProfile(edit); }); });
+  Panels->OnInnerTip([this] { return TipChord->value(); });
   right->addWidget(details);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
@@ -276,103 +273,6 @@ void TRibSetDialog::ExplainPanelFields() {
     field->setToolTip(QString::fromUtf8(tip));
 }
 
-QWidget* TRibSetDialog::CreateSparGroup() {
-  auto* group = Named(new QGroupBox(QStringLiteral("Holme")), "SparGroup");
-  auto* layout = new QVBoxLayout(group);
-  Spars = Named(new QTableWidget(0, kColumns), "Spars");
-  // Where each distance is measured from, and the unit, in the header;
-  // "Höhe" is the file's key Tiefe.
-  Spars->setHorizontalHeaderLabels({QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"),
-                                    QStringLiteral("Höhe\n(mm)"),
-                                    QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
-                                    QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)")});
-  const QString tips[kColumns] = {
-      QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
-      QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
-      QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm"),
-      QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm"),
-      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm")};
-  for (int column = 0; column < kColumns; ++column)
-    Spars->horizontalHeaderItem(column)->setToolTip(tips[column]);
-  Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FitSparColumns();
-  layout->addWidget(Spars, 1);
-  AddSpar = Named(new QPushButton(QStringLiteral("Holm &hinzufügen")), "AddSpar");
-  AddSpar->setToolTip(QStringLiteral("Ein neuer Holm wie der darüber, auf der anderen Seite: "
-                                     "Holmgurte kommen paarweise"));
-  RemoveSpar = Named(new QPushButton(QStringLiteral("Hol&m entfernen")), "RemoveSpar");
-  // Enter in a field confirms the field, it adds no spar.
-  AddSpar->setAutoDefault(false);
-  RemoveSpar->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(AddSpar);
-  buttons->addWidget(RemoveSpar);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
-  connect(AddSpar, &QPushButton::clicked, this, [this] {
-    AddSparRow(NextSpar());
-    UpdatePreview();
-  });
-  connect(RemoveSpar, &QPushButton::clicked, this, [this] {
-    const int row = Spars->currentRow() >= 0 ? Spars->currentRow() : Spars->rowCount() - 1;
-    if (row >= 0)
-      Spars->removeRow(row);
-    UpdatePreview();
-  });
-  return group;
-}
-
-void TRibSetDialog::FitSparColumns() {
-  // Each column as wide as its header (the side's as its choice), and the
-  // table as wide as its columns: every column in view, nothing to scroll.
-  QHeaderView* header = Spars->horizontalHeader();
-  QComboBox side;
-  side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
-  int total = 0;
-  for (int column = 0; column < kColumns; ++column) {
-    const int least = column == kSide ? side.sizeHint().width() : 0;
-    header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
-    total += header->sectionSize(column);
-  }
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  Spars->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Spars->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // Row numbers up to 99, whether or not there are rows yet.
-  QHeaderView* rows = Spars->verticalHeader();
-  rows->setFixedWidth(rows->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 12);
-  Spars->setMinimumWidth(total + rows->width() + Spars->verticalScrollBar()->sizeHint().width() +
-                         2 * Spars->frameWidth());
-}
-
-rs::Spar TRibSetDialog::NextSpar() const {
-  // Spar caps come in pairs: the last spar again, on the other side.
-  const int rows = Spars->rowCount();
-  if (rows == 0)
-    return {};
-  rs::Spar spar = SparOfRow(rows - 1);
-  spar.top = !spar.top;
-  spar.number = 0;
-  return spar;
-}
-
-rs::Spar TRibSetDialog::SparOfRow(int row) const {
-  // A spar of the opened file keeps what the table has no column for (its
-  // height at the tip, its places at the breaks) until its places are edited.
-  const std::size_t index = static_cast<std::size_t>(row);
-  rs::Spar spar = index < filled_.spars.size() ? filled_.spars[index] : rs::Spar{};
-  spar.number = 0;
-  spar.top = static_cast<QComboBox*>(Spars->cellWidget(row, kSide))->currentIndex() == 0;
-  spar.width = SparCell(Spars, row, kWidth)->value();
-  spar.depth = SparCell(Spars, row, kDepth)->value();
-  const double atRoot = SparCell(Spars, row, kAtRoot)->value();
-  const double atTip = SparCell(Spars, row, kAtTip)->value();
-  if (atRoot != spar.atRoot || atTip != spar.atTip)
-    spar.places.clear();
-  spar.atRoot = atRoot;
-  spar.atTip = atTip;
-  return spar;
-}
-
 QWidget* TRibSetDialog::CreatePreview() {
   auto* group = Named(new QGroupBox(QStringLiteral("Vorschau")), "PreviewGroup");
   auto* layout = new QVBoxLayout(group);
@@ -445,25 +345,8 @@ void TRibSetDialog::ConnectPreview() {
   Board->OnChange(update);
   ControlSurfaces->OnChange(update);
   Planform->OnChange(update);
-}
-
-void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
-  const int row = Spars->rowCount();
-  Spars->insertRow(row);
-  auto* side = new QComboBox;
-  side->addItems({QStringLiteral("oben"), QStringLiteral("unten")});
-  side->setCurrentIndex(spar.top ? 0 : 1);
-  Spars->setCellWidget(row, kSide, side);
-  connect(side, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
-  side->setToolTip(Spars->horizontalHeaderItem(kSide)->toolTip());
-  const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
-  for (int column = kWidth; column < kColumns; ++column) {
-    auto* box = MakeNumber("", QString());
-    box->setValue(values[column - kWidth]);
-    box->setToolTip(Spars->horizontalHeaderItem(column)->toolTip());
-    Spars->setCellWidget(row, column, box);
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
-  }
+  Panels->OnChange(update);
+  Webs->OnChange(update);
 }
 
 rs::RibSetDesign TRibSetDialog::Design() const {
@@ -490,10 +373,9 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   Board->Fill(design, PathForNames());
   ControlSurfaces->Fill(design);
   Planform->Fill(design, PathForNames());
-  design.ribThickness = filled_.ribThickness;
+  Panels->Fill(design, PathForNames());
+  Webs->Fill(design, PathForNames());
   design.planHalf = filled_.planHalf;
-  design.panels = filled_.panels;
-  design.webs = filled_.webs;
   return design;
 }
 
@@ -528,6 +410,8 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   Board->Show(design);
   ControlSurfaces->Show(design);
   Planform->Show(design);
+  Panels->Show(design);
+  Webs->Show(design);
   filling_ = false;
 }
 
@@ -537,7 +421,9 @@ std::string TRibSetDialog::PathForNames() const {
 
 void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
   // Files are read again only when a profile name changes.
-  const std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
+  std::string key = PathForNames() + '\n' + design.rootProfile + '\n' + design.tipProfile;
+  for (const rs::OuterPanel& panel : design.panels)
+    key += '\n' + panel.tipProfile;
   if (key == sectionsKey_)
     return;
   sectionsKey_ = key;
@@ -562,11 +448,40 @@ void TRibSetDialog::LoadProfiles(const rs::RibSetDesign& design) {
         profileError_ = error.what();
     }
   }
-  if (profiles[0] && (design.tipProfile.empty() || profiles[1]))
-    sections_ = rs::SectionsOf({*profiles[0], profiles[1] ? *profiles[1] : *profiles[0]});
+  if (!profiles[0] || (!design.tipProfile.empty() && !profiles[1]))
+    return;
+  const velkori::airfoil::Airfoil& tip = profiles[1] ? *profiles[1] : *profiles[0];
+  if (auto panelTips = LoadPanelTips(design, tip))
+    sections_ = rs::PanelSectionsOf({*profiles[0], tip, std::move(*panelTips)});
 }
 
-const std::pair<rs::Section, rs::Section>& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
+std::optional<std::vector<velkori::airfoil::Airfoil>>
+TRibSetDialog::LoadPanelTips(const rs::RibSetDesign& design,
+                             const velkori::airfoil::Airfoil& innerTip) {
+  std::vector<velkori::airfoil::Airfoil> tips;
+  for (std::size_t i = 0; i < design.panels.size(); ++i) {
+    const std::string& written = design.panels[i].tipProfile;
+    const int row = static_cast<int>(i);
+    Panels->ShowProfileInfo(row, QString());
+    if (written.empty()) {
+      tips.push_back(i == 0 ? innerTip : tips.back());
+      continue;
+    }
+    const std::string section = "Feld" + std::to_string(i + 2);
+    try {
+      tips.push_back(rs::LoadSetProfile(PathForNames(), "Randprofil", written, section));
+      Panels->ShowProfileInfo(row, InfoOf(tips.back()).text);
+    } catch (const velkori::AppError& error) {
+      const std::string who = PathForNames() + ": [" + section + "] Randprofil „" + written + "“";
+      Panels->ShowProfileInfo(row, InfoOf(error.what(), who).text);
+      profileError_ = error.what();
+      return std::nullopt;
+    }
+  }
+  return tips;
+}
+
+const rs::PanelSections& TRibSetDialog::Sections(const rs::RibSetDesign& design) {
   LoadProfiles(design);
   if (!sections_)
     throw rs::RibSetError(profileError_);

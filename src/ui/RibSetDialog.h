@@ -4,6 +4,7 @@
 #include "ribset/RibSet.h"
 #include "ribset/RibSetFile.h"
 #include "ribset/Section.h"
+#include "ui/FieldName.h"
 
 #include <QDialog>
 
@@ -26,10 +27,12 @@ class TControlSurfaceGroup;
 class TLaserGroup;
 class TMessageList;
 class TPlanButton;
+class TPanelGroup;
 class TPlanformGroup;
 class TPlankingGroup;
 class TPanelView;
 class TRibView;
+class TWebGroup;
 
 // What the main window proposes for a new set.
 struct TRibSetProposal {
@@ -79,6 +82,8 @@ public:
   TBoardGroup* Board;                    // [Helling]
   TControlSurfaceGroup* ControlSurfaces; // [RuderN]
   TPlanformGroup* Planform;              // Grundriss
+  TPanelGroup* Panels;                   // [Feld2], [Feld3], ...
+  TWebGroup* Webs;                       // [StegN] and Rippendicke
   QSpinBox* ChosenRib;
   TPanelView* Panel;
   TRibView* RibPicture;
@@ -133,6 +138,10 @@ private:
   void FitSparColumns();
   void AddSparRow(const velkori::ribset::Spar& spar);
   velkori::ribset::Spar SparOfRow(int row) const;
+  // With Abstaende given, the root's and tip's places are its ends.
+  void EnableSparPlaces(int row);
+  // What a message about a spar names: "Holm 2 Höhe Rand".
+  TFieldNames SparFields() const;
   // What "Holm hinzufügen" proposes.
   velkori::ribset::Spar NextSpar() const;
   void BrowseProfile(QLineEdit* edit);
@@ -166,19 +175,27 @@ private:
   // marked in red.
   std::string ForTheField(const std::string& error);
   void MarkField(QWidget* field);
-  const std::pair<velkori::ribset::Section, velkori::ribset::Section>&
-  Sections(const velkori::ribset::RibSetDesign& design);
+  // Each panel's root and tip section.
+  const velkori::ribset::PanelSections& Sections(const velkori::ribset::RibSetDesign& design);
+  // The further panels' tip profiles, each the one inside it where it names
+  // none; an error goes to profileError_.
+  std::optional<std::vector<velkori::airfoil::Airfoil>>
+  LoadPanelTips(const velkori::ribset::RibSetDesign& design,
+                const velkori::airfoil::Airfoil& innerTip);
+  // The web parts checked over the ribs built: a web without room is told.
+  void CheckWebParts(const velkori::ribset::RibSetDesign& design,
+                     std::vector<std::string>& errors) const;
   QFileDialog* MakeFileDialog(const QString& caption, const QStringList& filters, bool save);
 
   std::string folder_;
   std::string filePath_;
   std::string savedText_; // CurrentText() when last opened, saved or proposed
   bool filling_ = false;  // SetDesign in progress: no previews on the way
-  // The set as last filled in: keys without a field here yet (Rippendicke,
-  // [Bauplan] Haelfte) go back into a save.
+  // The set as last filled in: keys without a field here yet ([Bauplan]
+  // Haelfte) go back into a save.
   velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
-  std::optional<std::pair<velkori::ribset::Section, velkori::ribset::Section>> sections_;
+  std::optional<velkori::ribset::PanelSections> sections_;
   std::string profileError_;             // why sections_ is empty after LoadProfiles
   std::string builtKey_;                 // the design built_ was built from
   velkori::ribset::RibsAndFaults built_; // the ribs with their lightening holes

@@ -9,12 +9,14 @@
 #include "ui/BoardGroup.h"
 #include "ui/ControlSurfaceGroup.h"
 #include "ui/LaserGroup.h"
+#include "ui/PanelGroup.h"
 #include "ui/PlanformGroup.h"
 #include "ui/PlankingGroup.h"
 #include "ui/RibNotes.h"
 #include "ui/RibSetDialog.h"
 #include "ui/RibSetMessages.h"
 #include "ui/RibSetViews.h"
+#include "ui/WebGroup.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -44,7 +46,8 @@ void TRibSetDialog::UpdatePreview() {
     const rs::RibSetDesign design = Design();
     LoadProfiles(design);
     rs::CheckRibSet(design, PathForNames());
-    const std::vector<double> stations = rs::StationsOf(design);
+    // Every rib of the wing, through all its panels.
+    const std::vector<double> stations = rs::WingStations(design);
     ChosenRib->setMaximum(static_cast<int>(stations.size()));
     const int chosen = ChosenRib->value();
     Panel->Show(rs::TopViewOf(design), chosen);
@@ -55,6 +58,8 @@ void TRibSetDialog::UpdatePreview() {
       failing.insert(fault.number);
       errors.push_back(fault.message);
     }
+    if (built.faults.empty())
+      CheckWebParts(design, errors);
     Panel->Show(Panel->Shown(), chosen, failing);
     ShowChosenRib(chosen);
     ShowStatus(errors);
@@ -68,8 +73,7 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
   // The chosen rib changes often, the design less: all ribs only for a new one.
   const std::string key = PathForNames() + '\n' + rs::RibSetText(design);
   if (key != builtKey_) {
-    const auto& [root, tip] = Sections(design);
-    built_ = rs::BuildRibsAndFaults(design, root, tip, PathForNames());
+    built_ = rs::BuildRibsAndFaults(design, Sections(design), PathForNames());
     builtKey_ = key;
     holeNotes_.clear();
     exportNotes_.clear(); // they told of another design
@@ -95,6 +99,17 @@ const rs::RibsAndFaults& TRibSetDialog::Built(const rs::RibSetDesign& design) {
       rs::AddTabs(built_.ribs, *design.board, design.spars, holeNotes_, PathForNames());
   }
   return built_;
+}
+
+void TRibSetDialog::CheckWebParts(const rs::RibSetDesign& design,
+                                  std::vector<std::string>& errors) const {
+  // As the export makes them: the clear height between the spars at each
+  // rib, and each bay longer than the ribs' thickness.
+  try {
+    static_cast<void>(rs::WebParts(design, built_.ribs, PathForNames()));
+  } catch (const rs::RibSetError& error) {
+    errors.push_back(error.what());
+  }
 }
 
 void TRibSetDialog::ShowChosenRib(int chosen) {
@@ -135,7 +150,8 @@ std::string TRibSetDialog::ForTheField(const std::string& error) {
       {"BeplankungUnten", PlankBottom, "Beplankung unten"},
   };
   for (const TFieldNames& group :
-       {Planking->Fields(), Board->Fields(), ControlSurfaces->Fields(), Planform->Fields()})
+       {Planking->Fields(), Board->Fields(), ControlSurfaces->Fields(), Planform->Fields(),
+        Panels->Fields(), Webs->Fields(), SparFields()})
     for (const TFieldName& field : group)
       if (StartsWithKey(text, field.where)) {
         text.replace(0, field.where.size(), field.label);

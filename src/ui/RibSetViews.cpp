@@ -14,6 +14,7 @@ constexpr int kMargin = 8;        // pixels
 constexpr int kTextRoom = 36;     // under a faulty rib: why, in two lines
 constexpr int kScaleBarRoom = 20; // under a rib: its scale in mm
 constexpr QRgb kFaultColour = 0xffb00000;
+const QColor kWebColour(230, 140, 0);
 
 // Maps a box in mm into the widget, aspect kept; flipY: y up on screen.
 // Pixels per mm at which box fills area, margins kept.
@@ -100,6 +101,12 @@ void TPanelView::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(QPen(QColor(Qt::blue), 1, Qt::DashLine));
   for (const geo::Path& spar : view_->spars)
     painter.drawPolyline(fit(spar));
+  // The webs filled: a strip of a millimetre or two would vanish as a line.
+  painter.setPen(QPen(kWebColour, 1));
+  painter.setBrush(kWebColour);
+  for (const geo::Path& web : view_->webs)
+    painter.drawPolygon(fit(web));
+  painter.setBrush(Qt::NoBrush);
   DrawBuildingAids(painter, [&fit](const geo::Path& path) { return fit(path); });
 }
 
@@ -237,4 +244,9 @@ void TRibView::PaintScaleBar(QPainter& painter) {
   painter.drawLine(kMargin + length, y - 3, kMargin + length, y + 3);
   painter.drawText(QPoint(kMargin + length + 6, y + painter.fontMetrics().ascent() / 2),
                    QString::number(mm) + QStringLiteral(" mm"));
+  // The rib's label beside it: a break rib names its dihedral, so that its
+  // greater height is explained.
+  if (rib_)
+    painter.drawText(QRect(kMargin, height() - kScaleBarRoom, width() - 2 * kMargin, kScaleBarRoom),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(rib_->label));
 }

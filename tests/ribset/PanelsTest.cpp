@@ -2,6 +2,7 @@
 
 #include "ribset/Rib.h"
 #include "ribset/RibSetError.h"
+#include "ribset/TopView.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/MakeProfil.h"
 #include "support/ProfilPoints.h"
@@ -171,5 +172,34 @@ TEST(Panels, ReadWrittenBackAndRefusedNamingTheSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW_MSG(ParseRibSet(c.text, "w.vrs"), RibSetError, c.message);
+  }
+}
+
+TEST(Panels, TopViewWebsFollowTheirSparsThroughTheBreaks) {
+  // Holm 1 runs through (0 50), (400 10+42), (700 25+35), (900 45+20), 5 mm
+  // wide; Holm 2 straight from (0 50) to (900 45+30), 4 mm wide. The front
+  // web lies 2 mm ahead of Holm 1, the foremost, from 300 to 800 mm. The
+  // rear one lies behind whichever rear wall is further back: Holm 1's
+  // (55 + x/200) until it meets Holm 2's (54 + x/36) at x = 7200/164, then
+  // Holm 2's.
+  const RibSetDesign design = ParseRibSet(kWing + "[Steg1]\nHolme=1 2\nDicke=2\nVon=300\nBis=800\n"
+                                                  "[Steg2]\nHolme=1 2\nSeite=hinten\nDicke=1.5\n",
+                                          "w.vrs");
+  const TopView view = TopViewOf(design);
+  ASSERT_EQ(view.webs.size(), 2u);
+  const geo::Path front{{300, 49.5}, {400, 50}, {700, 58}, {800, 60.5},
+                        {800, 62.5}, {700, 60}, {400, 52}, {300, 51.5}};
+  const double meet = 7200.0 / 164;
+  const geo::Path rearFace{
+      {0, 55}, {meet, 55 + meet / 200}, {400, 54 + 400.0 / 36}, {700, 54 + 700.0 / 36}, {900, 79}};
+  geo::Path rear = rearFace;
+  for (auto p = rearFace.rbegin(); p != rearFace.rend(); ++p)
+    rear.push_back({p->x, p->y + 1.5});
+  for (const auto& [got, want] : {std::pair{view.webs[0], front}, std::pair{view.webs[1], rear}}) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << i;
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << i;
+    }
   }
 }

@@ -1,16 +1,21 @@
 #pragma once
 // What the rib-set window tests share: the folder's one profile, typing
-// into a number field and a file dialog as a user does, and working in the
+// into a number field, a text field and a file dialog and bringing a tab
+// to the front as a user does, and working in the
 // dialog the window opens modally.
 #include "ModalWatcher.h"
 #include "ui/RibSetDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +41,28 @@ inline void Type(QAbstractSpinBox* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Replaces a line's text by typing, then Enter, as a user does.
+inline void TypeText(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Brings a group's tab to the front by clicking it, as a user does.
+inline void ShowTab(TRibSetDialog& dialog, QWidget* group) {
+  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("DetailTabs"));
+  QVERIFY(tabs != nullptr);
+  const int index = tabs->indexOf(group);
+  QVERIFY(index >= 0);
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+  QCOMPARE(tabs->currentIndex(), index);
+  // Its fields are laid out once shown: clicks find them there.
+  QVERIFY(QTest::qWaitFor(
+      [group] { return group->isVisible() && group->layout()->geometry().isValid(); }));
+  QCoreApplication::processEvents();
 }
 
 // Types a name into Qt's file dialog and confirms it, as a user does. Once

@@ -55,28 +55,6 @@ const char* const kDBoxSet = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=
                              "[Helling]\r\nAbstand=4\r\nPositionen=20 60\r\n"
                              "[Ruder1]\r\nVon=300\r\nBis=600\r\nTiefeAnfang=40\r\n";
 
-// Replaces a line's text by typing, then Enter, as a user does.
-void TypeText(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Brings a group's tab to the front by clicking it, as a user does.
-void ShowTab(TRibSetDialog& dialog, QWidget* group) {
-  auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("DetailTabs"));
-  QVERIFY(tabs != nullptr);
-  const int index = tabs->indexOf(group);
-  QVERIFY(index >= 0);
-  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-  QCOMPARE(tabs->currentIndex(), index);
-  // Its fields are laid out once shown: clicks find them there.
-  QVERIFY(QTest::qWaitFor(
-      [group] { return group->isVisible() && group->layout()->geometry().isValid(); }));
-  QCoreApplication::processEvents();
-}
-
 // Pixels of the widget's painting within a few steps of colour.
 int PixelsOf(QWidget* widget, const QColor& colour) {
   const QImage image = widget->grab().toImage();

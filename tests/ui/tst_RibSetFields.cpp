@@ -55,7 +55,9 @@ void TestRibSetFields::theSparTableShowsEveryColumnWithItsUnit() {
   QCOMPARE(headers, (QStringList{QStringLiteral("Seite"), QStringLiteral("Breite (mm)"),
                                  QStringLiteral("Höhe (mm)"),
                                  QStringLiteral("Abstand Wurzel (mm ab Nasenleiste)"),
-                                 QStringLiteral("Abstand Rand (mm ab Nasenleiste)")}));
+                                 QStringLiteral("Abstand Rand (mm ab Nasenleiste)"),
+                                 QStringLiteral("Höhe Rand (mm)"),
+                                 QStringLiteral("Abstände (mm ab Nasenleiste)")}));
   QTest::mouseClick(dialog.AddSpar, Qt::LeftButton);
   QApplication::processEvents();
   // The last column ends inside the table's view: nothing to scroll to.

@@ -244,10 +244,9 @@ void TestRibSetValues::unknownKeysOfTheFileAreNamed() {
 
 VELKORI_FORM_TEST_MAIN(TestRibSetValues)
 
-// Keys the dialog has no field for yet (planked stretches, cap strips, Anzahl,
+// The keys beyond a plain panel (planked stretches, cap strips, Anzahl,
 // Mindestdicke, the planform, tabs, control surfaces, the plan's, panels,
-// tapering spars, webs): a file
-// opened and saved keeps them.
+// tapering spars, webs): a file opened and saved keeps them.
 void TestRibSetValues::keysWithoutAFieldComeBackInASave() {
   TFormFixture fixture(OneProfile());
   const std::string text = "[Rippensatz]\r\nWurzelprofil=r.dat\r\nWurzeltiefe=200\r\n"
