@@ -8,6 +8,7 @@
 #include "vector/PlanExport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -40,12 +41,41 @@ TPlanButton::TPlanButton(QWidget* parent, std::function<TPlanSource()> source)
   ExportAction = menu->addAction(QStringLiteral("&Exportieren..."));
   PrintAction->setEnabled(false);
   PreviewAction->setEnabled(false);
+  menu->addSection(QStringLiteral("Hälfte"));
+  auto* halves = new QActionGroup(this);
+  RightHalfAction = halves->addAction(QStringLiteral("&Rechte Hälfte"));
+  LeftHalfAction = halves->addAction(QStringLiteral("&Linke Hälfte (gespiegelt)"));
+  BothHalvesAction = halves->addAction(QStringLiteral("&Beide Hälften"));
+  for (QAction* half : halves->actions()) {
+    half->setCheckable(true);
+    menu->addAction(half);
+  }
+  RightHalfAction->setChecked(true);
   setMenu(menu);
   connect(PrintAction, &QAction::triggered, this, [this] { RunHandler([this] { PrintClick(); }); });
   connect(PreviewAction, &QAction::triggered, this,
           [this] { RunHandler([this] { PreviewClick(); }); });
   connect(ExportAction, &QAction::triggered, this,
           [this] { RunHandler([this] { ExportClick(); }); });
+}
+
+rs::PlanHalf TPlanButton::Half() const {
+  return LeftHalfAction->isChecked()     ? rs::PlanHalf::Left
+         : BothHalvesAction->isChecked() ? rs::PlanHalf::Both
+                                         : rs::PlanHalf::Right;
+}
+
+void TPlanButton::SetHalf(rs::PlanHalf half) {
+  (half == rs::PlanHalf::Left   ? LeftHalfAction
+   : half == rs::PlanHalf::Both ? BothHalvesAction
+                                : RightHalfAction)
+      ->setChecked(true);
+}
+
+void TPlanButton::OnHalfChanged(std::function<void()> changed) {
+  // triggered, not toggled: only the builder's choice, not SetHalf.
+  for (QAction* half : {RightHalfAction, LeftHalfAction, BothHalvesAction})
+    connect(half, &QAction::triggered, this, [changed] { changed(); });
 }
 
 void TPlanButton::SetTarget(TPlanTarget target) {

@@ -35,6 +35,15 @@ public:
   QAction* PrintAction;
   QAction* PreviewAction;
   QAction* ExportAction;
+  // Which half the plan shows ([Bauplan] Haelfte), one of them checked.
+  QAction* RightHalfAction;
+  QAction* LeftHalfAction;
+  QAction* BothHalvesAction;
+
+  velkori::ribset::PlanHalf Half() const;
+  void SetHalf(velkori::ribset::PlanHalf half);
+  // Called when the builder picks another half (not on SetHalf).
+  void OnHalfChanged(std::function<void()> changed);
 
   // Printing and the preview are offered once a target is given.
   void SetTarget(TPlanTarget target);

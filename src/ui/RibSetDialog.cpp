@@ -347,6 +347,7 @@ void TRibSetDialog::ConnectPreview() {
   Planform->OnChange(update);
   Panels->OnChange(update);
   Webs->OnChange(update);
+  PlanButton->OnHalfChanged(update);
 }
 
 rs::RibSetDesign TRibSetDialog::Design() const {
@@ -375,13 +376,12 @@ rs::RibSetDesign TRibSetDialog::Design() const {
   Planform->Fill(design, PathForNames());
   Panels->Fill(design, PathForNames());
   Webs->Fill(design, PathForNames());
-  design.planHalf = filled_.planHalf;
+  design.planHalf = PlanButton->Half();
   return design;
 }
 
 void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   filling_ = true;
-  filled_ = design;
   velkori::ShowBytes(RootProfile, design.rootProfile);
   velkori::ShowBytes(TipProfile, design.tipProfile);
   RootChord->setValue(design.rootChord);
@@ -412,6 +412,7 @@ void TRibSetDialog::SetDesign(const rs::RibSetDesign& design) {
   Planform->Show(design);
   Panels->Show(design);
   Webs->Show(design);
+  PlanButton->SetHalf(design.planHalf);
   filling_ = false;
 }
 

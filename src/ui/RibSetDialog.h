@@ -191,9 +191,6 @@ private:
   std::string filePath_;
   std::string savedText_; // CurrentText() when last opened, saved or proposed
   bool filling_ = false;  // SetDesign in progress: no previews on the way
-  // The set as last filled in: keys without a field here yet ([Bauplan]
-  // Haelfte) go back into a save.
-  velkori::ribset::RibSetDesign filled_;
   std::string sectionsKey_;
   std::optional<velkori::ribset::PanelSections> sections_;
   std::string profileError_;             // why sections_ is empty after LoadProfiles

@@ -90,6 +90,7 @@ private slots:
   void theViewsShowStretchesTabsAndTheSplit();
   void aWrongValueNamesItsField();
   void thePlanIsExportedFromTheDialog();
+  void thePlansHalfIsChosenInItsMenuAndSaved();
   void thePlanPreviewShowsItOnTheMainWindowsPrinter();
 };
 
@@ -300,6 +301,30 @@ void TestRibSetBuilding::thePlanIsExportedFromTheDialog() {
     QVERIFY2(std::abs(strips[i].second - deepest) < 1e-3,
              qPrintable(QString::number(strips[i].second, 'g', 10)));
   }
+}
+
+void TestRibSetBuilding::thePlansHalfIsChosenInItsMenuAndSaved() {
+  TFormFixture fixture(OneProfile());
+  const std::string path = fixture.Folder().Write(
+      "work/dbox.vrs", std::string(kDBoxSet) + "[Bauplan]\r\nHaelfte=beide\r\n");
+  TRibSetDialog dialog(nullptr, {fixture.Folder().File("work"), "", 100, 0, 0});
+  dialog.show();
+  dialog.OpenFile(path);
+  TPlanButton& plan = *dialog.PlanButton;
+  QVERIFY(plan.BothHalvesAction->isChecked());
+  QVERIFY(!plan.RightHalfAction->isChecked() && !plan.LeftHalfAction->isChecked());
+  QVERIFY(!dialog.windowTitle().endsWith(QLatin1Char('*')));
+
+  plan.LeftHalfAction->trigger();
+  QVERIFY(!plan.BothHalvesAction->isChecked());
+  QVERIFY(dialog.windowTitle().endsWith(QLatin1Char('*')));
+  dialog.SaveFile(fixture.Folder().File("work/links.vrs"));
+  QVERIFY(fixture.Folder().Read("work/links.vrs").find("[Bauplan]\r\nHaelfte=links\r\n") !=
+          std::string::npos);
+  // The default half is written as no section at all, as before.
+  plan.RightHalfAction->trigger();
+  dialog.SaveFile(fixture.Folder().File("work/rechts.vrs"));
+  QVERIFY(fixture.Folder().Read("work/rechts.vrs").find("[Bauplan]") == std::string::npos);
 }
 
 void TestRibSetBuilding::thePlanPreviewShowsItOnTheMainWindowsPrinter() {
