@@ -94,13 +94,16 @@ void TRibSetDialog::FitSparColumns() {
   QHeaderView* header = Spars->horizontalHeader();
   QComboBox side;
   side.addItems({QStringLiteral("oben"), QStringLiteral("unten")});
+  // A number cell as wide as "99,99" needs, without arrows (the keys still step).
+  const int number = header->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) + 14;
   int total = 0;
   for (int column = 0; column < kColumns; ++column) {
     const int least =
         column == kSide ? side.sizeHint().width()
         : column == kTipDepth
             ? header->fontMetrics().horizontalAdvance(QStringLiteral("wie Wurzel")) + 12
-            : 0;
+        : column >= kWidth && column <= kAtTip ? number
+                                               : 0;
     header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
     total += header->sectionSize(column);
   }
@@ -199,6 +202,7 @@ void TRibSetDialog::AddSparRow(const rs::Spar& spar) {
   const double values[] = {spar.width, spar.depth, spar.atRoot, spar.atTip};
   for (int column = kWidth; column <= kAtTip; ++column) {
     auto* box = new TExactNumberBox("", QString());
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setValue(values[column - kWidth]);
     velkori::ui::PutCell(Spars, row, column, box);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { UpdatePreview(); });
