@@ -1,6 +1,7 @@
 #include "ui/ControlSurfaceGroup.h"
 
 #include "ui/ExactNumberBox.h"
+#include "ui/TableCells.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -46,37 +47,29 @@ TControlSurfaceGroup::TControlSurfaceGroup(QWidget* parent)
   setObjectName(QStringLiteral("ControlSurfaceGroup"));
   Table = new QTableWidget(0, kColumnCount);
   Table->setObjectName(QStringLiteral("ControlSurfaces"));
-  QStringList headers;
+  std::vector<std::pair<QString, QString>> headers;
   for (const Column& column : kColumns)
-    headers << QString::fromUtf8(column.header) + QStringLiteral(" (mm)");
-  Table->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < kColumnCount; ++c)
-    Table->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(kColumns[c].tip));
+    headers.emplace_back(QString::fromUtf8(column.header) + QStringLiteral(" (mm)"),
+                         QString::fromUtf8(column.tip));
+  velkori::ui::SetHeaders(Table, headers);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setToolTip(QStringLiteral("Querruder und Klappen: jede Rippe zwischen „Von“ und „Bis“ "
                                    "wird an der Scharnierlinie geteilt"));
-  Add = new QPushButton(QStringLiteral("Ruder hinzufügen"));
-  Add->setObjectName(QStringLiteral("AddControlSurface"));
-  Remove = new QPushButton(QStringLiteral("Ruder entfernen"));
-  Remove->setObjectName(QStringLiteral("RemoveControlSurface"));
-  // Enter in a cell confirms the cell, it adds no row.
-  Add->setAutoDefault(false);
-  Remove->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Add);
-  buttons->addWidget(Remove);
-  buttons->addStretch(1);
+  const velkori::ui::TRowButtons buttons =
+      velkori::ui::RowButtons(QStringLiteral("Ruder hinzufügen"), "AddControlSurface",
+                              QStringLiteral("Ruder entfernen"), "RemoveControlSurface");
+  Add = buttons.add;
+  Remove = buttons.remove;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   connect(Add, &QPushButton::clicked, this, [this] {
     AddRow({});
     if (changed_)
       changed_();
   });
   connect(Remove, &QPushButton::clicked, this, [this] {
-    const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
+    const int row = velkori::ui::RowToRemove(Table);
     if (row >= 0)
       Table->removeRow(row);
     if (changed_)

@@ -79,13 +79,10 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
   setObjectName(QStringLiteral("PanelTableGroup"));
   Table = new QTableWidget(0, kColumns);
   Table->setObjectName(QStringLiteral("Panels"));
-  QStringList headers;
+  std::vector<std::pair<QString, QString>> headers;
   for (const ColumnText& column : kTexts)
-    headers << QString::fromUtf8(column.header);
-  Table->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < kColumns; ++c)
-    Table->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(kTexts[c].tip));
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    headers.emplace_back(QString::fromUtf8(column.header), QString::fromUtf8(column.tip));
+  SetHeaders(Table, headers);
   Table->setToolTip(QStringLiteral("Die Felder außerhalb des ersten, von innen nach außen; das "
                                    "erste Feld beschreiben die Felder links"));
   const int number = NumberCellWidth(Table);
@@ -93,22 +90,15 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
   const int profile = QFontMetrics(font()).horizontalAdvance(QStringLiteral("naca2412.dat")) + 40;
   FitColumns(Table,
              {number, number, profile, number, 0, number, 0, text, 0, 0, number, text, text});
-  Add = new QPushButton(QStringLiteral("Feld hinzufügen"));
-  Add->setObjectName(QStringLiteral("AddPanel"));
+  const TRowButtons buttons = RowButtons(QStringLiteral("Feld hinzufügen"), "AddPanel",
+                                         QStringLiteral("Feld entfernen"), "RemovePanel");
+  Add = buttons.add;
+  Remove = buttons.remove;
   Add->setToolTip(QStringLiteral("Ein weiteres Feld außen anfügen, wie das letzte"));
-  Remove = new QPushButton(QStringLiteral("Feld entfernen"));
-  Remove->setObjectName(QStringLiteral("RemovePanel"));
   Remove->setToolTip(QStringLiteral("Das gewählte Feld entfernen, sonst das äußerste"));
-  // Enter in a cell confirms the cell, it adds no row.
-  Add->setAutoDefault(false);
-  Remove->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Add);
-  buttons->addWidget(Remove);
-  buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   connect(Add, &QPushButton::clicked, this, [this] {
     // A new panel continues the last: its tip chord and rib count again.
     rs::OuterPanel panel;
@@ -126,7 +116,7 @@ TPanelGroup::TPanelGroup(QWidget* parent) : QGroupBox(QStringLiteral("Felder"), 
     Changed();
   });
   connect(Remove, &QPushButton::clicked, this, [this] {
-    const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
+    const int row = RowToRemove(Table);
     if (row >= 0)
       Table->removeRow(row);
     NameRows();

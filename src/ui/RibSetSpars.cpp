@@ -27,7 +27,10 @@ namespace {
 enum SparColumn { kSide, kWidth, kDepth, kAtRoot, kAtTip, kTipDepth, kPlaces, kColumns };
 
 using velkori::ui::NumberCell;
+using velkori::ui::RowButtons;
+using velkori::ui::SetHeaders;
 using velkori::ui::TextCell;
+using velkori::ui::TRowButtons;
 
 } // namespace
 
@@ -39,48 +42,41 @@ QWidget* TRibSetDialog::CreateSparGroup() {
   Spars->setObjectName(QStringLiteral("Spars"));
   // Where each distance is measured from, and the unit, in the header;
   // "Höhe" is the file's key Tiefe.
-  Spars->setHorizontalHeaderLabels(
-      {QStringLiteral("Seite"), QStringLiteral("Breite\n(mm)"), QStringLiteral("Höhe\n(mm)"),
-       QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
-       QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)"), QStringLiteral("Höhe Rand\n(mm)"),
-       QStringLiteral("Abstände (mm ab\nNasenleiste)")});
-  const QString tips[kColumns] = {
-      QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite"),
-      QStringLiteral("Breite des Holms entlang der Profilsehne, in mm"),
-      QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm"),
-      QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm"),
-      QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm"),
-      QStringLiteral("Wie tief die Aussparung an der Randrippe reicht, in mm; die Höhe nimmt "
-                     "von der Wurzel bis zum Rand gleichmäßig ab; leer: überall gleich hoch"),
-      QStringLiteral("Abstände von der Nasenleiste bis zur Vorderkante des Holms an der Wurzel, "
-                     "an jedem Knick und am Rand, in mm; dazwischen verläuft der Holm gerade; "
-                     "leer: Abstand Wurzel und Abstand Rand")};
-  for (int column = 0; column < kColumns; ++column)
-    Spars->horizontalHeaderItem(column)->setToolTip(tips[column]);
-  Spars->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SetHeaders(
+      Spars,
+      {{QStringLiteral("Seite"),
+        QStringLiteral("Oben: die Aussparung kommt von der Oberseite, unten: von der Unterseite")},
+       {QStringLiteral("Breite\n(mm)"),
+        QStringLiteral("Breite des Holms entlang der Profilsehne, in mm")},
+       {QStringLiteral("Höhe\n(mm)"),
+        QStringLiteral("Wie tief die Aussparung in die Rippe reicht, in mm")},
+       {QStringLiteral("Abstand Wurzel\n(mm ab Nasenleiste)"),
+        QStringLiteral("Von der Nasenleiste der Wurzelrippe bis zur Vorderkante des Holms, in mm")},
+       {QStringLiteral("Abstand Rand\n(mm ab Nasenleiste)"),
+        QStringLiteral("Von der Nasenleiste der Randrippe bis zur Vorderkante des Holms, in mm")},
+       {QStringLiteral("Höhe Rand\n(mm)"),
+        QStringLiteral("Wie tief die Aussparung an der Randrippe reicht, in mm; die Höhe nimmt "
+                       "von der Wurzel bis zum Rand gleichmäßig ab; leer: überall gleich hoch")},
+       {QStringLiteral("Abstände (mm ab\nNasenleiste)"),
+        QStringLiteral("Abstände von der Nasenleiste bis zur Vorderkante des Holms an der Wurzel, "
+                       "an jedem Knick und am Rand, in mm; dazwischen verläuft der Holm gerade; "
+                       "leer: Abstand Wurzel und Abstand Rand")}});
   Spars->horizontalHeader()->moveSection(kTipDepth, kAtRoot);
   FitSparColumns();
   layout->addWidget(Spars, 1);
-  AddSpar = new QPushButton(QStringLiteral("Holm &hinzufügen"));
-  AddSpar->setObjectName(QStringLiteral("AddSpar"));
+  const TRowButtons buttons = RowButtons(QStringLiteral("Holm &hinzufügen"), "AddSpar",
+                                         QStringLiteral("Hol&m entfernen"), "RemoveSpar");
+  AddSpar = buttons.add;
+  RemoveSpar = buttons.remove;
   AddSpar->setToolTip(QStringLiteral("Ein neuer Holm wie der darüber, auf der anderen Seite: "
                                      "Holmgurte kommen paarweise"));
-  RemoveSpar = new QPushButton(QStringLiteral("Hol&m entfernen"));
-  RemoveSpar->setObjectName(QStringLiteral("RemoveSpar"));
-  // Enter in a field confirms the field, it adds no spar.
-  AddSpar->setAutoDefault(false);
-  RemoveSpar->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(AddSpar);
-  buttons->addWidget(RemoveSpar);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   connect(AddSpar, &QPushButton::clicked, this, [this] {
     AddSparRow(NextSpar());
     UpdatePreview();
   });
   connect(RemoveSpar, &QPushButton::clicked, this, [this] {
-    const int row = Spars->currentRow() >= 0 ? Spars->currentRow() : Spars->rowCount() - 1;
+    const int row = velkori::ui::RowToRemove(Spars);
     if (row >= 0)
       Spars->removeRow(row);
     UpdatePreview();

@@ -5,8 +5,10 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -32,6 +34,35 @@ QLineEdit* TextCell(const QTableWidget* table, int row, int column) {
 
 QComboBox* ChoiceCell(const QTableWidget* table, int row, int column) {
   return static_cast<QComboBox*>(table->cellWidget(row, column));
+}
+
+void SetHeaders(QTableWidget* table, const std::vector<std::pair<QString, QString>>& headers) {
+  QStringList labels;
+  for (const auto& header : headers)
+    labels << header.first;
+  table->setHorizontalHeaderLabels(labels);
+  for (int column = 0; column < static_cast<int>(headers.size()); ++column)
+    table->horizontalHeaderItem(column)->setToolTip(
+        headers[static_cast<std::size_t>(column)].second);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+TRowButtons RowButtons(const QString& add, const char* addName, const QString& remove,
+                       const char* removeName) {
+  TRowButtons buttons{new QPushButton(add), new QPushButton(remove), new QHBoxLayout};
+  buttons.add->setObjectName(QString::fromLatin1(addName));
+  buttons.remove->setObjectName(QString::fromLatin1(removeName));
+  // Enter in a cell confirms the cell, it adds no row.
+  buttons.add->setAutoDefault(false);
+  buttons.remove->setAutoDefault(false);
+  buttons.row->addWidget(buttons.add);
+  buttons.row->addWidget(buttons.remove);
+  buttons.row->addStretch(1);
+  return buttons;
+}
+
+int RowToRemove(const QTableWidget* table) {
+  return table->currentRow() >= 0 ? table->currentRow() : table->rowCount() - 1;
 }
 
 int RowOf(const QTableWidget* table, const QWidget* widget) {

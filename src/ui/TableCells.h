@@ -6,9 +6,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
+class QPushButton;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
@@ -16,6 +19,22 @@ class QTableWidget;
 class QWidget;
 
 namespace velkori::ui {
+
+// Each column's header and its tooltip (what the column means, its unit);
+// a click chooses the whole row.
+void SetHeaders(QTableWidget* table, const std::vector<std::pair<QString, QString>>& headers);
+
+// "… hinzufügen" and "… entfernen" under a table, in a row of their own.
+struct TRowButtons {
+  QPushButton* add;
+  QPushButton* remove;
+  QHBoxLayout* row;
+};
+TRowButtons RowButtons(const QString& add, const char* addName, const QString& remove,
+                       const char* removeName);
+
+// The row "… entfernen" takes: the chosen one, else the last; -1 for none.
+int RowToRemove(const QTableWidget* table);
 
 // The cell's widget as the column made it.
 QDoubleSpinBox* NumberCell(const QTableWidget* table, int row, int column);

@@ -51,39 +51,30 @@ TWebGroup::TWebGroup(QWidget* parent) : QGroupBox(QStringLiteral("Stege"), paren
   form->addRow(QStringLiteral("Rippendicke:"), RibThickness);
   Table = new QTableWidget(0, kColumns);
   Table->setObjectName(QStringLiteral("Webs"));
-  QStringList headers;
+  std::vector<std::pair<QString, QString>> headers;
   for (const ColumnText& column : kTexts)
-    headers << QString::fromUtf8(column.header);
-  Table->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < kColumns; ++c)
-    Table->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(kTexts[c].tip));
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    headers.emplace_back(QString::fromUtf8(column.header), QString::fromUtf8(column.tip));
+  SetHeaders(Table, headers);
   Table->setToolTip(QStringLiteral("Schubstege: zwischen je zwei Rippen ein Stegteil, so hoch "
                                    "wie der Raum zwischen dem oberen und dem unteren Holm"));
   FitColumns(Table, {0, 0, QComboBox().sizeHint().width() + 20, NumberCellWidth(Table), 0, 0});
-  Add = new QPushButton(QStringLiteral("Steg hinzufügen"));
-  Add->setObjectName(QStringLiteral("AddWeb"));
+  const TRowButtons buttons = RowButtons(QStringLiteral("Steg hinzufügen"), "AddWeb",
+                                         QStringLiteral("Steg entfernen"), "RemoveWeb");
+  Add = buttons.add;
+  Remove = buttons.remove;
   Add->setToolTip(QStringLiteral("Ein Steg zwischen Holm 1 und Holm 2 über den ganzen Flügel"));
-  Remove = new QPushButton(QStringLiteral("Steg entfernen"));
-  Remove->setObjectName(QStringLiteral("RemoveWeb"));
   Remove->setToolTip(QStringLiteral("Den gewählten Steg entfernen, sonst den letzten"));
-  Add->setAutoDefault(false);
-  Remove->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Add);
-  buttons->addWidget(Remove);
-  buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(Table, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   connect(RibThickness, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
   connect(Add, &QPushButton::clicked, this, [this] {
     AddRow({});
     Changed();
   });
   connect(Remove, &QPushButton::clicked, this, [this] {
-    const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
+    const int row = RowToRemove(Table);
     if (row >= 0)
       Table->removeRow(row);
     Changed();
