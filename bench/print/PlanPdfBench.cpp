@@ -4,7 +4,7 @@
 // building its ribs, laying out the plan, and printing it over its A4 pages
 // through the PDF-file printer. Then the same for a polyhedral wing of
 // three panels (45 ribs, spars tapering in height and placed at the breaks,
-// two shear webs), also with its ribs to a PDF. Prints the times, pages and
+// two shear webs), also with its ribs and webs to a PDF. Prints the times, pages and
 // the files' sizes; asserts nothing.
 #include "BenchFigures.h"
 #include "OffscreenQt.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     printer.SetFileName(ribsPdf);
     TPrintJobOptions options;
     options.Texts = texts;
-    velkori::vec::PrintRibSet(printer, wing.ribs, "segler.vrs", options);
+    velkori::vec::PrintRibSet(printer, wing, "segler.vrs", options);
   });
   velkori::vec::Drawing wingPlan;
   const double wingPlanMs = velkori::bench::MedianMs(kRuns, [&] {
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
               "parts; median of %d runs\n",
               wing.ribs.size(), wing.webs.size(), kRuns);
   std::printf("reading the set, ribs and webs:     %8.2f ms\n", wingBuildMs);
-  std::printf("the ribs to a PDF:                  %8.2f ms; %d pages\n", ribsMs,
+  std::printf("ribs and webs to a PDF:             %8.2f ms; %d pages\n", ribsMs,
               velkori::bench::PdfPages(ribsPdf));
   std::printf("the plan laid out and printed:      %8.2f ms; %d pages\n", wingPlanMs,
               velkori::bench::PdfPages(pdf));
