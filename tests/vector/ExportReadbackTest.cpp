@@ -217,6 +217,32 @@ TEST(ShippedExample, ExportsBesideItsProfiles) {
   EXPECT_EQ(labels[2]->text, "Rippe 3 · 186,7 mm · Station 100 mm");
 }
 
+// The example that --help gives, copied out of its text as a user would,
+// exports as it stands: its two panels' ribs and the web's parts.
+TEST(HelpExample, ExportsAsItStands) {
+  test::TempDir dir;
+  const std::string usage =
+      velkori::test::RunCommand("'" + std::string(VELKORI_PROGRAM) + "' --help").output;
+  std::istringstream lines(usage.substr(usage.find("  [Rippensatz]")));
+  std::string text, line;
+  while (std::getline(lines, line) && line.rfind("  ", 0) == 0)
+    text += line.substr(2) + "\n";
+  std::filesystem::copy_file(std::string(VELKORI_EXAMPLES_DIR) + "/NACA2412.KOO",
+                             dir.File("NACA2412.KOO"));
+  const std::string input = dir.Write("hilfe.vrs", text);
+  std::string errors;
+  ASSERT_EQ(Export(dir.File("hilfe.svg"), input, errors), 0) << text << errors;
+  EXPECT_EQ(errors, "");
+  const Readback back = Read(dir.File("hilfe.svg"));
+  std::vector<std::string> labels;
+  for (const Item* label : OnLayer(back, "LABEL", "Beschriftung"))
+    labels.push_back(label->text);
+  // Six ribs in the first panel, eight in the second with the break rib shared.
+  ASSERT_EQ(labels.size(), 13u + 12u) << text;
+  EXPECT_EQ(labels[5].rfind("Rippe 6 · Knick 4° · ", 0), 0u) << labels[5];
+  EXPECT_EQ(labels.back().rfind("Steg 12–13", 0), 0u) << labels.back();
+}
+
 // Sizes no wing has, files too large and names given twice: exit 1 with the
 // reason in German, nothing written, and never an abort, even with the
 // memory the program may take held to 1 GB.
